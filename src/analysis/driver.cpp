@@ -37,19 +37,6 @@ class Busy_Window {
   bool was_busy_;
 };
 
-void Zero_Slot_Results(Airfoil_Store& st, int L) {
-  for (int i = 0; i <= st.Num_Alpha; ++i) {
-    st.Lift_Coef[L][i] = 0;
-    st.Drag_Coef[L][i] = 0;
-    st.Up_Sep_Len[L][i] = 0;
-    st.Low_Sep_Len[L][i] = 0;
-    st.Up_Tran_Len[L][i] = 0;
-    st.Low_Tran_Len[L][i] = 0;
-    st.Surface_Cp[L][i].fill(0);
-    st.Surface_Velocity[L][i].fill(0);
-  }
-}
-
 // The compressibility sweep: corrects the angles in order until the critical Mach number is
 // passed, then tells the user and marks that angle and all higher ones as uncorrected.
 void Compressibility_Sweep(App& app, int L) {
@@ -182,7 +169,7 @@ void Calculate(App& app) {
       for (int s = 0; s < st.Num_Airfoil; ++s) Calculate_Airfoil(app, s);
       st.Calc_All = false;
     } else {
-      Zero_Slot_Results(st, st.Airfoil);
+      Clear_Results(st, st.Airfoil);
       Calculate_Airfoil(app, st.Airfoil);
     }
     app.win.Progress.Visible = false;

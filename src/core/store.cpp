@@ -4,20 +4,22 @@ namespace corvane {
 
 std::unique_ptr<Airfoil_Store> Make_Store() { return std::make_unique<Airfoil_Store>(); }
 
-void Initialize(Airfoil_Store& st) {
-  for (int s = 0; s < Slot_Count; ++s) {
-    for (int i = 0; i <= st.Num_Alpha; ++i) {
-      st.Lift_Coef[s][i] = 0;
-      st.Drag_Coef[s][i] = 0;
-      st.Up_Sep_Len[s][i] = 0;
-      st.Low_Sep_Len[s][i] = 0;
-      st.Up_Tran_Len[s][i] = 0;
-      st.Low_Tran_Len[s][i] = 0;
-      st.No_Compressibility[s][i] = false;
-      st.Surface_Cp[s][i].fill(0);
-      st.Surface_Velocity[s][i].fill(0);
-    }
+void Clear_Results(Airfoil_Store& st, int slot) {
+  for (int i = 0; i <= st.Num_Alpha; ++i) {
+    st.Lift_Coef[slot][i] = 0;
+    st.Drag_Coef[slot][i] = 0;
+    st.Up_Sep_Len[slot][i] = 0;
+    st.Low_Sep_Len[slot][i] = 0;
+    st.Up_Tran_Len[slot][i] = 0;
+    st.Low_Tran_Len[slot][i] = 0;
+    st.No_Compressibility[slot][i] = false;
+    st.Surface_Cp[slot][i].fill(0);
+    st.Surface_Velocity[slot][i].fill(0);
   }
+}
+
+void Initialize(Airfoil_Store& st) {
+  for (int s = 0; s < Slot_Count; ++s) Clear_Results(st, s);
 }
 
 namespace {

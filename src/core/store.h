@@ -215,8 +215,10 @@ struct Airfoil_Store {
 // The store is a few megabytes: always on the heap.
 std::unique_ptr<Airfoil_Store> Make_Store();
 
-// Zeroes, for all slots and angle indices 0..Num_Alpha, the coefficients, the transition and
+// Zeroes, for angle indices 0..Num_Alpha of one slot, the coefficients, the transition and
 // separation lengths, No_Compressibility and the surface pressure and velocity.
+void Clear_Results(Airfoil_Store& st, int slot);
+// The same for every slot.
 void Initialize(Airfoil_Store& st);
 
 // The inverse design's sample parameter sets; every slot gets the symmetric one at reset.

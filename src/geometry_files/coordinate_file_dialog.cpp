@@ -9,32 +9,13 @@
 
 namespace corvane {
 
-void Coordinate_File_Dialog::Form_Load() {
-  Guarded(app_, "Form_Load", [&] {
-    Take_Snapshot();
-    table_.Prepare();
-    Show_Slot();
-    table_.Select(0, 0);
-  });
-  Open_Click();
-}
+void Coordinate_File_Dialog::Form_Load() { Open_Dialog(/*show_slot=*/true); }
 
 void Coordinate_File_Dialog::Open_Click() {
   Guarded(app_, "mnuOpen_Click", [&] {
     Airfoil_Store& st = app_.st;
     st.Error_Flag = false;
-    File_Request request;
-    request.Mode = File_Mode::Open;
-    request.Start_Folder = st.Airfoil_Folder;
-    request.Filter = File_Filter;
-    request.Filter_Index = 1;
-    const File_Choice choice = Choose_File(app_, request);
-    std::string path;
-    if (choice.Outcome == File_Outcome::Chosen) {
-      path = choice.Path;
-      st.Airfoil_Folder = choice.Folder;
-      SaveDirectoryInformation(app_);
-    }
+    const std::string path = Choose_Import_File(File_Filter, 1);
     if (path.empty()) {
       data_file_text_.clear();
       st.Data_File[st.Airfoil].clear();

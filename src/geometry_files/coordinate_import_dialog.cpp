@@ -1,5 +1,9 @@
 #include "geometry_files/coordinate_import_dialog.h"
 
+#include "core/lifecycle.h"
+
+#include "core/file_choice.h"
+
 #include "core/errors.h"
 #include "core/help.h"
 #include "core/messages.h"
@@ -9,6 +13,30 @@
 namespace corvane {
 
 Coordinate_Import_Dialog::Coordinate_Import_Dialog(App& app) : app_(app), table_(app) { Take_Snapshot(); }
+
+void Coordinate_Import_Dialog::Open_Dialog(bool show_slot) {
+  Guarded(app_, "Form_Load", [&] {
+    Take_Snapshot();
+    table_.Prepare();
+    if (show_slot) Show_Slot();
+    table_.Select(0, 0);
+  });
+  Open_Click();
+}
+
+std::string Coordinate_Import_Dialog::Choose_Import_File(const char* filter, int filter_index) {
+  Airfoil_Store& st = app_.st;
+  File_Request request;
+  request.Mode = File_Mode::Open;
+  request.Start_Folder = st.Airfoil_Folder;
+  request.Filter = filter;
+  request.Filter_Index = filter_index;
+  const File_Choice choice = Choose_File(app_, request);
+  if (choice.Outcome != File_Outcome::Chosen) return {};
+  st.Airfoil_Folder = choice.Folder;
+  SaveDirectoryInformation(app_);
+  return choice.Path;
+}
 
 void Coordinate_Import_Dialog::Take_Snapshot() { snapshot_ = Slot_Snapshot::Take(app_.st, app_.st.Airfoil); }
 

@@ -45,6 +45,12 @@ class Coordinate_Import_Dialog : public Modal_Dialog {
   virtual bool Confirm_OK() { return true; }
   // Keeps the slot's name and points for Cancel.
   void Take_Snapshot();
+  // The opening steps every import dialog shares: the copy for Cancel, the empty table with
+  // its first cell selected, the slot's points when `show_slot`; then "&Open" at once.
+  void Open_Dialog(bool show_slot);
+  // The open file chooser in the airfoil folder; remembers the folder ended in. Returns the
+  // chosen path, or the empty text when the user cancelled.
+  std::string Choose_Import_File(const char* filter, int filter_index);
   // Fills the table and the name box from the current slot when it holds points, draws the
   // preview and runs the checks.
   void Show_Slot();

@@ -11,32 +11,14 @@
 
 namespace corvane {
 
-void Dxf_Import_Dialog::Form_Load() {
-  Guarded(app_, "Form_Load", [&] {
-    Take_Snapshot();
-    table_.Prepare();
-    table_.Select(0, 0);
-  });
-  Open_Click();
-}
+void Dxf_Import_Dialog::Form_Load() { Open_Dialog(/*show_slot=*/false); }
 
 void Dxf_Import_Dialog::Open_Click() {
   Guarded(app_, "mnuOpen_Click", [&] {
     Airfoil_Store& st = app_.st;
     st.Error_Flag = false;
     Clear_Main_View(app_);
-    File_Request request;
-    request.Mode = File_Mode::Open;
-    request.Start_Folder = st.Airfoil_Folder;
-    request.Filter = File_Filter;
-    request.Filter_Index = 2;
-    const File_Choice choice = Choose_File(app_, request);
-    std::string path;
-    if (choice.Outcome == File_Outcome::Chosen) {
-      path = choice.Path;
-      st.Airfoil_Folder = choice.Folder;
-      SaveDirectoryInformation(app_);
-    }
+    const std::string path = Choose_Import_File(File_Filter, 2);
     data_file_text_ = path;
     st.Data_File[st.Airfoil] = path;
     if (path.empty()) {

@@ -11,15 +11,7 @@
 
 namespace corvane {
 
-void Xyz_Import_Dialog::Form_Load() {
-  Guarded(app_, "Form_Load", [&] {
-    Take_Snapshot();
-    table_.Prepare();
-    Show_Slot();
-    table_.Select(0, 0);
-  });
-  Open_Click();
-}
+void Xyz_Import_Dialog::Form_Load() { Open_Dialog(/*show_slot=*/true); }
 
 void Xyz_Import_Dialog::Open_Click() {
   Guarded(app_, "mnuOpen_Click", [&] {
@@ -27,18 +19,7 @@ void Xyz_Import_Dialog::Open_Click() {
     st.Error_Flag = false;
     doubtful_ = false;
     Clear_Main_View(app_);
-    File_Request request;
-    request.Mode = File_Mode::Open;
-    request.Start_Folder = st.Airfoil_Folder;
-    request.Filter = File_Filter;
-    request.Filter_Index = 1;
-    const File_Choice choice = Choose_File(app_, request);
-    std::string path;
-    if (choice.Outcome == File_Outcome::Chosen) {
-      path = choice.Path;
-      st.Airfoil_Folder = choice.Folder;
-      SaveDirectoryInformation(app_);
-    }
+    const std::string path = Choose_Import_File(File_Filter, 1);
     data_file_text_ = path;
     st.Data_File[st.Airfoil] = path;
     table_.Select(0, 0);

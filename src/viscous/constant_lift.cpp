@@ -13,20 +13,6 @@ namespace corvane {
 
 namespace {
 
-void Clear_Results(Airfoil_Store& st, int L) {
-  for (int i = 0; i <= st.Num_Alpha; ++i) {
-    st.Lift_Coef[L][i] = 0;
-    st.Drag_Coef[L][i] = 0;
-    st.Up_Sep_Len[L][i] = 0;
-    st.Low_Sep_Len[L][i] = 0;
-    st.Up_Tran_Len[L][i] = 0;
-    st.Low_Tran_Len[L][i] = 0;
-    st.No_Compressibility[L][i] = false;
-    st.Surface_Cp[L][i].fill(0);
-    st.Surface_Velocity[L][i].fill(0);
-  }
-}
-
 void Progress(App& app, const char* caption, int step) {
   Show_Progress(app, caption, step, app.st.Num_Alpha + 1);
   app.services.Yield();
