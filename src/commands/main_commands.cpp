@@ -13,6 +13,8 @@
 #include "core/slots.h"
 #include "display/graphic_options.h"
 #include "display/main_view.h"
+#include "generators/coordinate_spacing.h"
+#include "generators/marlow.h"
 #include "generators/naca_4_5.h"
 #include "generators/naca_6_7.h"
 #include "geometry_files/coordinate_file.h"
@@ -72,6 +74,24 @@ void Create_Naca_6_7_Command(App& app) {
   Guarded(app, "mnuCreate_Click", [&] {
     Naca_6_7_Dialog dialog(app);
     Hand_Over(app, dialog, Hand_Over_Kind::Load_Or_Create);
+  });
+}
+
+void Create_Marlow_Command(App& app) {
+  Guarded(app, "mnuCreate_Click", [&] {
+    Marlow_Dialog dialog(app);
+    Hand_Over(app, dialog, Hand_Over_Kind::Load_Or_Create);
+  });
+}
+
+void Coordinate_Spacing_Command(App& app) {
+  Guarded(app, "mnuCoordinateSpacing_Click", [&] {
+    if (!app.st.Current_Filled()) {
+      app.services.Message(std::string(msg::No_Airfoil_To_Modify));
+      return;
+    }
+    Coordinate_Spacing_Dialog dialog(app);
+    Hand_Over(app, dialog, Hand_Over_Kind::Spacing);
   });
 }
 
@@ -192,6 +212,12 @@ void Run_Command(App& app, Command command) {
       break;
     case Command::Create_Naca_6_7:
       Create_Naca_6_7_Command(app);
+      break;
+    case Command::Create_Marlow:
+      Create_Marlow_Command(app);
+      break;
+    case Command::Coordinate_Spacing:
+      Coordinate_Spacing_Command(app);
       break;
     case Command::Exit:
       SaveDirectoryInformation(app);

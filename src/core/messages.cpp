@@ -156,7 +156,9 @@ std::string Wing_Three_Airfoils(std::string_view root, std::string_view mac, std
                 std::string(mac) + "  is being used for the MAC, and", std::string(tip) + "  is being used for the tip."});
 }
 
-std::string Wing_Spline_Failed() {
+std::string Wing_Spline_Failed() { return Spline_Coefficients_Failed(); }
+
+std::string Spline_Coefficients_Failed() {
   return Lines({"There is an error in the calculation of spline coefficients.", "Execution terminating."});
 }
 

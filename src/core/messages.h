@@ -88,6 +88,8 @@ std::string File_Not_Written(std::string_view path);
 
 // NACA 6- and 7-series profile tables.
 std::string Profile_File_Missing();
+// The contour spline of the coordinate spacing (the wing dialog's spline says the same).
+std::string Spline_Coefficients_Failed();
 // Segment picking on the main picture.
 std::string Segment_Too_Short();
 

@@ -137,10 +137,7 @@ void Naca_4_5_Dialog::OK_Click() {
 }
 
 void Naca_4_5_Dialog::Cancel_Click() {
-  Airfoil_Store& st = app_.st;
-  st.Dialog_OK = false;
-  Clear_Main_View(app_);
-  snapshot_.Restore(st, st.Airfoil);
+  Cancel_Generation(app_, snapshot_);
   Close();
 }
 

@@ -194,9 +194,7 @@ void Naca_6_7_Dialog::OK_Click() {
 
 void Naca_6_7_Dialog::Cancel_Click() {
   Airfoil_Store& st = app_.st;
-  st.Dialog_OK = false;
-  Clear_Main_View(app_);
-  snapshot_.Restore(st, st.Airfoil);
+  Cancel_Generation(app_, snapshot_);
   // The slot is as it was before, so a profile table that could not be read is no reason to
   // empty it.
   st.Error_Flag = false;

@@ -3,35 +3,57 @@
 #include <algorithm>
 
 #include "core/format.h"
+#include "core/runtime_error.h"
 #include "core/typed_entry.h"
 #include "display/airfoil_draw.h"
+#include "display/main_view.h"
 #include "display/output_surface.h"
 #include "generators/camber_draw.h"
 #include "viscous/dialog_values.h"
 
 namespace corvane {
 
-void Store_Section(Airfoil_Store& st, const std::string& name, const Section_Coordinates& x,
-                   const Section_Coordinates& y) {
+void Store_Outline(Airfoil_Store& st, const std::string& name, std::span<const double> x,
+                   std::span<const double> y, int count) {
+  if (count < 1 || count > Max_Points || static_cast<std::size_t>(count) >= x.size() ||
+      static_cast<std::size_t>(count) >= y.size()) {
+    Raise(err::Subscript);
+  }
   const int slot = st.Airfoil;
   const double chord = st.Chord[slot];
   st.Airfoil_Name[slot] = name;
   st.Data_File[slot] = name + ".dat";
-  for (int k = 1; k <= Section_Point_Count; ++k) {
+  for (int k = 1; k <= count; ++k) {
     st.Foil_X[slot][k] = (x[static_cast<std::size_t>(k)] - 0.5) * chord;
     st.Foil_Y[slot][k] = y[static_cast<std::size_t>(k)] * chord;
   }
-  st.Foil_Data_Count[slot] = Section_Point_Count;
+  st.Foil_Data_Count[slot] = static_cast<std::int16_t>(count);
 }
 
-void Preview_Section(App& app, std::span<const double> xc, std::span<const double> yc, int n) {
+void Store_Section(Airfoil_Store& st, const std::string& name, const Section_Coordinates& x,
+                   const Section_Coordinates& y) {
+  Store_Outline(st, name, x, y, Section_Point_Count);
+}
+
+void Preview_Outline(App& app) {
   Airfoil_Store& st = app.st;
   Output_Surface& picture = app.picture;
   st.View_Scale = 0.95 * picture.Scale_Width();
   st.View_X0 = picture.Scale_Width() / 2;
   st.View_Y0 = 0.75 * picture.Scale_Height();
   Airfoil_Draw(app, 0, picture);
+}
+
+void Preview_Section(App& app, std::span<const double> xc, std::span<const double> yc, int n) {
+  Preview_Outline(app);
   CamberDraw(app, xc, yc, n);
+}
+
+void Cancel_Generation(App& app, const Slot_Snapshot& snapshot) {
+  Airfoil_Store& st = app.st;
+  st.Dialog_OK = false;
+  Clear_Main_View(app);
+  snapshot.Restore(st, st.Airfoil);
 }
 
 std::string Thickness_Digits(double thickness) {

@@ -1,6 +1,7 @@
-// What the NACA generators share: the 51-point section they build and its storage into the
-// current slot, the preview of the section with its mean line, the thickness part of the
-// section's name, and the handling of their value labels and bars.
+// What the generators share: the 51-point section of the NACA generators and the storage of
+// a generated outline into the current slot, the preview on the main view (outline, and the
+// NACA sections' mean line), Cancel, the thickness part of a NACA section's name, and the
+// handling of their value labels and bars.
 #pragma once
 
 #include <array>
@@ -11,6 +12,7 @@
 #include <string_view>
 
 #include "core/app.h"
+#include "core/slot_snapshot.h"
 #include "core/window_state.h"
 
 namespace corvane {
@@ -23,15 +25,29 @@ inline constexpr int Section_Point_Count = 51;
 inline constexpr int Section_Leading_Edge = 26;
 using Section_Coordinates = std::array<double, Section_Point_Count + 1>;
 
-// Puts a generated section into the current slot: its name, the data file name (name +
-// ".dat"), the 51 points scaled to the slot's chord about mid-chord, and the point count.
+// Puts a generated outline into the current slot: its name, the data file name (name +
+// ".dat"), points 1..count of (x, y) (chord fractions, index 0 unused) scaled to the slot's
+// chord about mid-chord, and the point count.
+void Store_Outline(Airfoil_Store& st, const std::string& name, std::span<const double> x,
+                   std::span<const double> y, int count);
+
+// Store_Outline for a 51-point section.
 void Store_Section(Airfoil_Store& st, const std::string& name, const Section_Coordinates& x,
                    const Section_Coordinates& y);
 
-// Previews the current slot's section on the main view: the view scaled to 95 per cent of the
-// picture's width with the chord three quarters of the way down, the outline at zero angle,
-// and over it the mean line through points 1..n of (xc, yc) (chord fractions, index 0 unused).
+// Previews the current slot's outline on the main view: the view scaled to 95 per cent of
+// the picture's width with the chord three quarters of the way down, the outline at zero
+// angle.
+void Preview_Outline(App& app);
+
+// Preview_Outline, and over it the mean line through points 1..n of (xc, yc) (chord
+// fractions, index 0 unused).
 void Preview_Section(App& app, std::span<const double> xc, std::span<const double> yc, int n);
+
+// A generator's Cancel: clears Dialog_OK and the main view and puts the slot's name, points
+// and point count back as they were when the dialog opened (the data file name keeps the
+// generated one).
+void Cancel_Generation(App& app, const Slot_Snapshot& snapshot);
 
 // The thickness part of a section's name: 12 gives "12", 6 gives "06", 12.5 gives "(12.5)".
 std::string Thickness_Digits(double thickness);

@@ -27,13 +27,7 @@ class Naca_4_5_View : public Dialog_View {
   Naca_4_5_View(Naca_4_5_Dialog& logic, QWidget* parent) : Dialog_View(logic, parent), logic_(logic) {
     QMenuBar* menu = Help_Menu([this] { logic_.mnuHelp_Click(); });
 
-    name_label_ = new QLabel;
-    name_label_->setObjectName("Name_Label");
-    name_label_->setAlignment(Qt::AlignCenter);
-    QFont name_font = name_label_->font();
-    name_font.setBold(true);
-    name_font.setPointSizeF(name_font.pointSizeF() * 1.4);
-    name_label_->setFont(name_font);
+    name_label_ = Name_Label("Name_Label");
 
     // The families: "4 Digit" on its own, the five mean lines under "5 Digit".
     types_ = new QButtonGroup(this);

@@ -29,14 +29,7 @@ class Naca_6_7_View : public Dialog_View {
   Naca_6_7_View(Naca_6_7_Dialog& logic, QWidget* parent) : Dialog_View(logic, parent), logic_(logic) {
     QMenuBar* menu = Help_Menu([this] { logic_.mnuHelp_Click(); });
 
-    name_label_ = new QLabel;
-    name_label_->setObjectName("Name_Label");
-    name_label_->setAlignment(Qt::AlignCenter);
-    QFont name_font = name_label_->font();
-    name_font.setBold(true);
-    name_font.setPointSizeF(name_font.pointSizeF() * 1.4);
-    name_label_->setFont(name_font);
-    name_label_->setMinimumHeight(QFontMetrics(name_font).height());
+    name_label_ = Name_Label("Name_Label");
 
     // The nine families, in two rows: the 6-series thickness forms, then the fixed sections.
     families_ = new QButtonGroup(this);

@@ -1,6 +1,7 @@
 // Small widgets shared by the dialog views.
 #pragma once
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -39,6 +40,20 @@ inline QLabel* Shown_Value_Label(const char* name, int min_width) {
   label->setFrameShape(QFrame::Panel);
   label->setFrameShadow(QFrame::Sunken);
   label->setMinimumWidth(min_width);
+  return label;
+}
+
+// The label across the top of a generator dialog that shows the generated name: centred,
+// bold and larger than the other texts.
+inline QLabel* Name_Label(const char* name) {
+  auto* label = new QLabel;
+  label->setObjectName(name);
+  label->setAlignment(Qt::AlignCenter);
+  QFont font = label->font();
+  font.setBold(true);
+  font.setPointSizeF(font.pointSizeF() * 1.4);
+  label->setFont(font);
+  label->setMinimumHeight(QFontMetrics(font).height());
   return label;
 }
 
