@@ -249,5 +249,9 @@ std::string Segment_Too_Short() {
   return Lines({"The selected segment is too short.", "It must contain at least three sets of coordinates."});
 }
 
+std::string Control_Surface_Spline_Failed() {
+  return Lines({"There is an error in the calculation of spline coefficients.", "Execution terminating."});
+}
+
 }  // namespace msg
 }  // namespace corvane

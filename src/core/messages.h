@@ -91,5 +91,8 @@ std::string Profile_File_Missing();
 // Segment picking on the main picture.
 std::string Segment_Too_Short();
 
+// Control surfaces: the rear part of the airfoil could not be splined.
+std::string Control_Surface_Spline_Failed();
+
 }  // namespace msg
 }  // namespace corvane

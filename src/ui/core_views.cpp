@@ -10,10 +10,12 @@
 
 #include "commands/about_dialog.h"
 #include "core/rename_dialog.h"
+#include "generators/control_surface.h"
 #include "generators/naca_4_5.h"
 #include "generators/naca_6_7.h"
 #include "geometry_files/coordinate_file_dialog.h"
 #include "ui/constant_lift_view.h"
+#include "ui/control_surface_view.h"
 #include "ui/coordinate_import_view.h"
 #include "ui/dialog_support.h"
 #include "ui/naca_4_5_view.h"
@@ -115,6 +117,7 @@ void Register_Views(Qt_Services& services) {
   services.Register_View<Results_Table_Dialog>(Make_Results_Table_View);
   services.Register_View<Constant_Lift_Dialog>(Make_Constant_Lift_View);
   services.Register_View<Wing_Dialog>(Make_Wing_View);
+  services.Register_View<Control_Surface_Dialog>(Make_Control_Surface_View);
 }
 
 }  // namespace corvane::ui
