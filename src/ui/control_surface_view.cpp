@@ -92,7 +92,6 @@ class Control_Surface_View : public Dialog_View {
     auto* left = new QVBoxLayout;
     left->addWidget(type_box);
     left->addWidget(location_box);
-    left->addStretch(1);
     auto* body = new QHBoxLayout;
     body->addLayout(left, 1);
     body->addLayout(angle_column);
@@ -101,7 +100,9 @@ class Control_Surface_View : public Dialog_View {
     layout->setMenuBar(menu);
     layout->addLayout(body);
     layout->addLayout(Ok_Cancel_Row([this] { logic_.OK_Click(); }));
-    setMinimumWidth(Twips(7800));
+    // The window keeps the size of what it shows: it shrinks again when a type hides the
+    // hinge-height or break-point controls.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     Show_State();
     Place_Dialog(*this, 80);
