@@ -15,6 +15,7 @@
 #include "display/main_view.h"
 #include "generators/coordinate_spacing.h"
 #include "generators/marlow.h"
+#include "generators/control_surface.h"
 #include "generators/naca_4_5.h"
 #include "generators/naca_6_7.h"
 #include "geometry_files/coordinate_file.h"
@@ -92,6 +93,25 @@ void Coordinate_Spacing_Command(App& app) {
     }
     Coordinate_Spacing_Dialog dialog(app);
     Hand_Over(app, dialog, Hand_Over_Kind::Spacing);
+  });
+}
+
+// Edit > "Control Surface Modeling ...". An airfoil with an undeflected copy is always
+// deflected from that copy, which passed the point limit when it was taken.
+void Control_Surface_Command(App& app) {
+  Guarded(app, "mnuFlap_Click", [&] {
+    const Airfoil_Store& st = app.st;
+    const int slot = st.Airfoil;
+    if (!st.Current_Filled()) {
+      app.services.Message(std::string(msg::No_Airfoil_To_Modify));
+      return;
+    }
+    if (st.Foil_Data_Count[slot] > Max_Control_Surface_Points && !st.Has_Undeflected[slot]) {
+      app.services.Message(msg::Too_Many_Points_For_Control_Surface());
+      return;
+    }
+    Control_Surface_Dialog dialog(app);
+    Hand_Over(app, dialog, Hand_Over_Kind::Control_Surface);
   });
 }
 
@@ -218,6 +238,9 @@ void Run_Command(App& app, Command command) {
       break;
     case Command::Coordinate_Spacing:
       Coordinate_Spacing_Command(app);
+      break;
+    case Command::Control_Surface:
+      Control_Surface_Command(app);
       break;
     case Command::Exit:
       SaveDirectoryInformation(app);

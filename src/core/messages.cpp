@@ -384,6 +384,9 @@ std::string Xyz_Doubtful_Data() {
                 "form and has not been revised.  If the result does not look like",
                 "an airfoil and you exit now, numerous errors may occur.",
                 "These errors will not occur if you delete all data.", "Do you want to continue?"});
+
+std::string Control_Surface_Spline_Failed() {
+  return Lines({"There is an error in the calculation of spline coefficients.", "Execution terminating."});
 }
 
 }  // namespace msg

@@ -124,5 +124,8 @@ std::string Xyz_Line_Not_Numeric(int line);
 std::string Xyz_Not_An_Airfoil();
 std::string Xyz_Doubtful_Data();
 
+// Control surfaces: the rear part of the airfoil could not be splined.
+std::string Control_Surface_Spline_Failed();
+
 }  // namespace msg
 }  // namespace corvane

@@ -12,6 +12,7 @@
 #include "core/rename_dialog.h"
 #include "generators/coordinate_spacing.h"
 #include "generators/marlow.h"
+#include "generators/control_surface.h"
 #include "generators/naca_4_5.h"
 #include "generators/naca_6_7.h"
 #include "geometry_files/coordinate_file_dialog.h"
@@ -20,6 +21,7 @@
 #include "geometry_files/dxf_writer.h"
 #include "geometry_files/xyz_import_dialog.h"
 #include "ui/chart_window_view.h"
+#include "ui/control_surface_view.h"
 #include "ui/coordinate_import_view.h"
 #include "ui/coordinate_spacing_view.h"
 #include "ui/dialog_support.h"
@@ -134,6 +136,7 @@ void Register_Views(Qt_Services& services) {
   services.Register_View<Constant_Lift_Dialog>(Make_Constant_Lift_View);
   services.Register_View<Wing_Dialog>(Make_Wing_View);
   services.Register_View<Chart_Window_Dialog>(Make_Chart_Window_View);
+  services.Register_View<Control_Surface_Dialog>(Make_Control_Surface_View);
 }
 
 }  // namespace corvane::ui
