@@ -17,6 +17,7 @@
 #include "generators/naca_6_7.h"
 #include "geometry_files/coordinate_file.h"
 #include "geometry_files/coordinate_file_dialog.h"
+#include "inverse_design/inverse_design_dialog.h"
 #include "reports/result_commands.h"
 
 namespace corvane {
@@ -66,6 +67,13 @@ void Create_Naca_4_5_Command(App& app) {
 void Create_Naca_6_7_Command(App& app) {
   Guarded(app, "mnuCreate_Click", [&] {
     Naca_6_7_Dialog dialog(app);
+    Hand_Over(app, dialog, Hand_Over_Kind::Load_Or_Create);
+  });
+}
+
+void Inverse_Design_Command(App& app) {
+  Guarded(app, "mnuCreate_Click", [&] {
+    Inverse_Design_Dialog dialog(app);
     Hand_Over(app, dialog, Hand_Over_Kind::Load_Or_Create);
   });
 }
@@ -156,6 +164,9 @@ void Run_Command(App& app, Command command) {
       break;
     case Command::Create_Naca_6_7:
       Create_Naca_6_7_Command(app);
+      break;
+    case Command::Inverse_Design:
+      Inverse_Design_Command(app);
       break;
     case Command::Exit:
       SaveDirectoryInformation(app);

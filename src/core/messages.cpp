@@ -249,5 +249,23 @@ std::string Segment_Too_Short() {
   return Lines({"The selected segment is too short.", "It must contain at least three sets of coordinates."});
 }
 
+std::string Design_Not_Named() { return Lines({"The airfoil has not been named.", "Please name it."}); }
+
+std::string Design_Not_Saved() { return Lines({"The airfoil has not been saved.", "Do you really want to end?"}); }
+
+std::string Design_Results_Invalid() {
+  return Lines({"The results are invalid.", "Attempt to restore to parameters to the last good airfoil?"});
+}
+
+std::string Design_Trailing_Edge_Loop() {
+  return Lines({"The results are invalid.", "A loop was created inside the trailing edge.",
+                "Attempt to restore to parameters to the last good airfoil?"});
+}
+
+std::string Design_Velocity_Profile_Failed() {
+  return Lines({"An error occurred in the generation of a velocity profile.",
+                "Attempt to restore to parameters to the last good airfoil?"});
+}
+
 }  // namespace msg
 }  // namespace corvane

@@ -91,5 +91,13 @@ std::string Profile_File_Missing();
 // Segment picking on the main picture.
 std::string Segment_Too_Short();
 
+// Inverse design.
+std::string Design_Not_Named();
+std::string Design_Not_Saved();
+// A velocity distribution that cannot belong to an airfoil, or a contour without chord.
+std::string Design_Results_Invalid();
+std::string Design_Trailing_Edge_Loop();
+std::string Design_Velocity_Profile_Failed();
+
 }  // namespace msg
 }  // namespace corvane

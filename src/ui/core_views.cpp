@@ -12,6 +12,7 @@
 #include "core/rename_dialog.h"
 #include "generators/naca_4_5.h"
 #include "generators/naca_6_7.h"
+#include "inverse_design/inverse_design_dialog.h"
 #include "geometry_files/coordinate_file_dialog.h"
 #include "ui/constant_lift_view.h"
 #include "ui/coordinate_import_view.h"
@@ -19,6 +20,7 @@
 #include "ui/naca_4_5_view.h"
 #include "ui/naca_6_7_view.h"
 #include "ui/display_options_view.h"
+#include "ui/inverse_design_view.h"
 #include "ui/product_art.h"
 #include "ui/results_table_view.h"
 #include "ui/reynolds_number_view.h"
@@ -115,6 +117,7 @@ void Register_Views(Qt_Services& services) {
   services.Register_View<Results_Table_Dialog>(Make_Results_Table_View);
   services.Register_View<Constant_Lift_Dialog>(Make_Constant_Lift_View);
   services.Register_View<Wing_Dialog>(Make_Wing_View);
+  services.Register_View<Inverse_Design_Dialog>(Make_Inverse_Design_View);
 }
 
 }  // namespace corvane::ui
