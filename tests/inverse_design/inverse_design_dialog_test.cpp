@@ -96,9 +96,9 @@ TEST_F(Window_Fixture, OpeningBuildsTheDesignIntoTheSlot) {
     EXPECT_EQ(w.Slope_Degree(), "0.600");
     EXPECT_EQ(w.Slope_Bar().Value, 7400);
     EXPECT_EQ(w.End_Magnitude(), "0.765");
-    EXPECT_EQ(w.Trailing_Edge_Slope(), "-3.627");  // 0.443 over the first chord step
+    EXPECT_EQ(w.Trailing_Edge_Slope(), "-25.392");  // 0.443 x 4 degrees over the first chord step
     EXPECT_EQ(w.A_O_A_Display(), "0.00");
-    EXPECT_EQ(w.Alpha_Adjust_Bar().Max, 2800);
+    EXPECT_EQ(w.Alpha_Adjust_Bar().Max, t.window.Alpha_Adjust_Bar.Max);
     EXPECT_EQ(w.Alpha_Adjust_Bar().Value, 2200);  // 22 degrees below the last sweep angle
     EXPECT_TRUE(w.Lift() == "0.000" || w.Lift() == "-0.000") << w.Lift();
     std::smatch m;
@@ -110,12 +110,12 @@ TEST_F(Window_Fixture, OpeningBuildsTheDesignIntoTheSlot) {
     EXPECT_GT(picture.Of_Kind(Drawn::Kind::Line).size(), 90u + 90u);
     w.UpdateCalcs_Click();
     EXPECT_TRUE(w.Closed());
+    EXPECT_TRUE(st().Dialog_OK);
   });
   EXPECT_TRUE(ran);
   EXPECT_TRUE(Messages().empty());
   // OK: the new airfoil stays and is analysed.
   EXPECT_EQ(st().Foil_Data_Count[0], 91);
-  EXPECT_TRUE(st().Dialog_OK);
   EXPECT_NE(st().Lift_Coef[0][st().Num_Alpha], 0);
   EXPECT_EQ(st().Airfoil_Name[0], "Before");
 }
@@ -162,12 +162,13 @@ TEST_F(Window_Fixture, OkAsksBeforeLeavingUnsavedChanges) {
 
 TEST_F(Window_Fixture, BarsMapToTheParameters) {
   Open([&](Inverse_Design_Dialog& w) {
+    w.Segment_Click(3);  // parameter 4
     w.Slope_Bar_Change(8000);
     EXPECT_EQ(w.Slope_Degree(), "0.000");
-    EXPECT_EQ(Design().Slope[6], 0);
+    EXPECT_EQ(Design().Slope[4], 0);
     w.Slope_Bar_Change(7400);
     EXPECT_EQ(w.Slope_Degree(), "0.600");
-    EXPECT_NEAR(Design().Slope[6], 0.6 / (2 * std::acos(-1.0)), 1e-8);
+    EXPECT_NEAR(Design().Slope[4], 0.6 / (2 * std::acos(-1.0)), 1e-8);
     w.End_V_Bar_Change(2388);
     EXPECT_DOUBLE_EQ(Design().End_V, 0.7612);  // held by its closure
     EXPECT_EQ(w.End_Magnitude(), "0.761");
@@ -183,15 +184,16 @@ TEST_F(Window_Fixture, BarsMapToTheParameters) {
     EXPECT_TRUE(w.Recovery_Highlight());  // kept by the surface switch
     EXPECT_EQ(w.Pressure_Recovery_Slope_Bar().Value, 15000);  // -(-1.5) x 10000
     EXPECT_EQ(w.End_Slope_Bar().Value, 557);                  // 1000 + 1000 x -0.443
-    w.End_Slope_Bar_Change(1200);
-    EXPECT_DOUBLE_EQ(Design().End_Slope_Bottom, 0.2);
-    EXPECT_DOUBLE_EQ(Design().End_Slope_Top, -0.2);
+    w.End_Slope_Bar_Change(700);
+    EXPECT_DOUBLE_EQ(Design().End_Slope_Bottom, -0.3);
+    EXPECT_DOUBLE_EQ(Design().End_Slope_Top, 0.3);
     // Segment 2 of the lower surface is parameter 8.
     w.Segment_Click(2);
     EXPECT_EQ(w.Segment_Index(), 8);
     EXPECT_EQ(w.Chord_Location_Bar().Value, Design().Theta_Slope[8] - 45);
     EXPECT_TRUE(w.Segment_Highlight());
   });
+  EXPECT_EQ(Messages(), std::vector<std::string>{});
 }
 
 TEST_F(Window_Fixture, ProgramSetBarsWriteTheirStepBack) {
@@ -218,7 +220,7 @@ TEST_F(Window_Fixture, BoundaryStopsOneNodeShortOfItsNeighbour) {
     w.Chord_Location_Bar_Change(47 - 35);  // a free node
     EXPECT_EQ(Design().Theta_Slope[4], 35);
     EXPECT_EQ(Design().Theta_Slope[9], 57);
-    EXPECT_EQ(w.Chord_X(), "0.194");
+    EXPECT_EQ(w.Chord_X(), "0.140");
     EXPECT_TRUE(Boundaries_In_Order(Design()));
     // The lower surface keeps its own order the same way.
     st().Symmetric_Create_Option = false;
@@ -284,17 +286,21 @@ TEST_F(Window_Fixture, SymmetricOptionMirrorsTheEditedSurface) {
   st().Design[0] = Default_Nonsymmetric_Parameters();
   Open([&](Inverse_Design_Dialog& w) {
     EXPECT_FALSE(Is_Symmetric_Design(Design()));
-    w.mnuLowerSurface_Click();
-    const double lower_nose = Design().Slope[7];
+    const double upper_nose = Design().Slope[6];
+    const int upper_boundary = Design().Theta_Slope[2];
     w.mnuSymmetric_Click();
     EXPECT_TRUE(w.Symmetric());
     EXPECT_TRUE(Is_Symmetric_Design(Design()));
-    EXPECT_EQ(Design().Theta_Slope[1], 92 - Design().Theta_Slope[12]);
-    EXPECT_NEAR(Design().Slope[6], -lower_nose, 1e-15);  // the lower values were kept
+    EXPECT_EQ(Design().Theta_Slope[2], upper_boundary);  // the upper values were kept
+    EXPECT_EQ(Design().Theta_Slope[11], 92 - upper_boundary);
+    EXPECT_EQ(Design().Slope[7], -Design().Slope[6]);
+    EXPECT_NEAR(Design().Slope[6], upper_nose, 1e-15);
     const auto r = Residuals();
     EXPECT_LE(std::fabs(r[0]), 1e-12);
     EXPECT_LE(std::fabs(r[1]), 1e-12);
+    EXPECT_TRUE(w.Parameters_Changed());
   });
+  EXPECT_TRUE(Messages().empty());
 }
 
 TEST_F(Window_Fixture, OptionEntriesCarryTheirCheckMarks) {
@@ -423,12 +429,10 @@ TEST_F(Window_Fixture, ABoundaryOffTheGridAsksToRestore) {
 
 // A design whose lower surface crosses the upper one at the trailing edge.
 Inverse_Design_Parameters Looping_Design() {
-  Inverse_Design_Parameters p = Default_Nonsymmetric_Parameters();
-  p.End_Slope_Top = 1;
-  p.End_Slope_Bottom = 1;
-  p.Bottom_Pressure_Recovery = 1.6;
-  p.Bottom_Pressure_Recovery_Slope = 1.0;
-  p.Top_Pressure_Recovery = 0.9;
+  Inverse_Design_Parameters p = Default_Symmetric_Parameters();
+  p.End_V = 0.5;
+  p.End_Slope_Top = -1;
+  p.End_Slope_Bottom = -1;
   return p;
 }
 
@@ -484,6 +488,8 @@ TEST_F(Window_Fixture, SavingNeedsANameAndTheChoosersConsent) {
     EXPECT_EQ(r.Filter_Index, 2);
     EXPECT_EQ(r.Start_Folder, st().Design_Folder);
     EXPECT_EQ(st().Data_File[0], data_file);
+    w.Segment_Click(2);
+    w.Slope_Bar_Change(7300);
     EXPECT_TRUE(w.Parameters_Changed());
 
     const std::string path = (t.folder.path() / "root.idp").string();
@@ -607,22 +613,24 @@ TEST_F(Window_Fixture, DrawingsHighlightWhatChanged) {
     EXPECT_EQ(count(Drawn::Kind::Circle, marker, st().Screen_Transition_Symbol_Size), 1);
     // The airfoil: its recovery region black with marks, the rest grey, the mean line.
     EXPECT_EQ(count(Drawn::Kind::Circle, Black, st().Screen_Symbol_Size - 1), 16);
-    EXPECT_EQ(count(Drawn::Kind::Line, Black), 15);
+    EXPECT_EQ(count(Drawn::Kind::Line, Black), 3 + 15);  // the reference lines, nodes 16 .. 1
     EXPECT_EQ(count(Drawn::Kind::Line, RGB{153, 153, 153}), 90);
     EXPECT_GT(count(Drawn::Kind::Line, RGB{204, 204, 204}), 40);
   });
+  EXPECT_EQ(Messages(), std::vector<std::string>{});
 }
 
 TEST_F(Window_Fixture, AFailingDrawingWritesCreationErrors) {
   Open([&](Inverse_Design_Dialog& w) {
-    st().Display_AoA = std::nan("");
+    st().Chord[0] = 0;
     w.Segment_Click(2);
     ASSERT_EQ(t.services.messages.size(), 1u);
     EXPECT_TRUE(t.services.messages[0].text.starts_with(
-        "An unexpected error occured in the Inviscid_Lift_Pitch subroutine."));
-    EXPECT_TRUE(std::filesystem::exists(t.folder.path() / "CreationErrors.txt"));
+        "An unexpected error occured in the New_Airfoil_Draw subroutine."));
+    EXPECT_EQ(Read_File((t.folder.path() / "CreationErrors.txt").string()).substr(0, 42),
+              "Error in subroutine New_Airfoil_Draw\nError");
     EXPECT_FALSE(w.Closed());
-    st().Display_AoA = 0;
+    st().Chord[0] = 1;
     w.Cancel_Click();
   });
 }
