@@ -59,8 +59,9 @@ class Unseen_Picture : public Output_Surface {
 class Inverse_Design_Dialog : public Modal_Dialog {
  public:
   static constexpr int Segments = 6;  // per surface, numbered 1 (leading edge) .. 6
-  // The size the window's picture is laid out with, in pixels.
-  static constexpr int Picture_Width = 760, Picture_Height = 460;
+  // The size the window's picture is laid out with, in pixels: high enough for the airfoil,
+  // drawn 95 % of the width long with its chord at seven eighths of the height.
+  static constexpr int Picture_Width = 620, Picture_Height = 440;
   // The window stands this far below the main window's top (twips), against its right edge.
   static constexpr int Top_Offset_Twips = 80;
 

@@ -76,8 +76,14 @@ void Inverse_Design_Dialog::Velocity_Draw() {
       const double boundary_mark = s.Screen_Transition_Symbol_Size;
 
       if (segment_highlight_ || recovery_highlight_) {
-        curve(1, U, Upper_Colours.Light);
-        curve(U, Design_Nodes, Lower_Colours.Light);
+        // The other surface first, so that the edited one shows where the two meet.
+        if (upper_edited_) {
+          curve(U, Design_Nodes, Lower_Colours.Light);
+          curve(1, U, Upper_Colours.Light);
+        } else {
+          curve(1, U, Upper_Colours.Light);
+          curve(U, Design_Nodes, Lower_Colours.Light);
+        }
       }
       if (segment_highlight_) {
         // The selected segment's nodes, joined to its boundary on either side.

@@ -79,33 +79,31 @@ class Inverse_Design_View : public Dialog_View {
     chord_grid->addWidget(chord_bar_, 1, 0, 1, 3);
     panel->addLayout(chord_grid);
 
-    // The vertical bars, each under its value.
+    // The vertical bars, each under its value, with the headings above.
     auto* bars = new QGridLayout;
     int column = 0;
-    auto add_bar = [&](const char* heading, QLabel*& label, const char* label_name, QScrollBar*& bar, const char* bar_name,
+    auto add_bar = [&](QLabel*& label, const char* label_name, QScrollBar*& bar, const char* bar_name,
                        std::function<void(int)> on_change) {
-      if (heading != nullptr) bars->addWidget(new QLabel(heading), 1, column, Qt::AlignHCenter);
-      label = Shown_Value_Label(label_name, Twips(800));
+      label = Shown_Value_Label(label_name, Twips(1000));
       bar = Live_Bar(bar_name, Qt::Vertical, std::move(on_change));
       bar->setMinimumHeight(Twips(3600));
-      bars->addWidget(label, 2, column);
-      bars->addWidget(bar, 3, column, Qt::AlignHCenter);
+      bars->addWidget(label, 1, column);
+      bars->addWidget(bar, 2, column, Qt::AlignHCenter);
       ++column;
     };
-    add_bar("Design Cl", slope_degree_, "Slope_Degree", slope_bar_, "Slope_Bar",
-            [this](int v) { logic_.Slope_Bar_Change(v); });
-    bars->addWidget(new QLabel("         Entry        Magnitude  Slope"), 0, column, 1, 2);
-    add_bar(nullptr, recovery_magnitude_, "Pressure_Recovery_Magnitude", recovery_magnitude_bar_,
+    bars->addWidget(new QLabel("Design Cl"), 0, 0, Qt::AlignHCenter | Qt::AlignBottom);
+    bars->addWidget(new QLabel("         Entry        Magnitude  Slope"), 0, 1, 1, 2, Qt::AlignBottom);
+    bars->addWidget(new QLabel("Trailing Edge Magnitude  Slope"), 0, 3, 1, 2, Qt::AlignBottom);
+    bars->addWidget(new QLabel("AoA"), 0, 5, Qt::AlignHCenter | Qt::AlignBottom);
+    add_bar(slope_degree_, "Slope_Degree", slope_bar_, "Slope_Bar", [this](int v) { logic_.Slope_Bar_Change(v); });
+    add_bar(recovery_magnitude_, "Pressure_Recovery_Magnitude", recovery_magnitude_bar_,
             "Pressure_Recovery_Magnitude_Bar", [this](int v) { logic_.Pressure_Recovery_Magnitude_Bar_Change(v); });
-    add_bar(nullptr, entry_slope_, "Entry_Slope", recovery_slope_bar_, "Pressure_Recovery_Slope_Bar",
+    add_bar(entry_slope_, "Entry_Slope", recovery_slope_bar_, "Pressure_Recovery_Slope_Bar",
             [this](int v) { logic_.Pressure_Recovery_Slope_Bar_Change(v); });
-    bars->addWidget(new QLabel("Trailing Edge Magnitude  Slope"), 0, column, 1, 2);
-    add_bar(nullptr, end_magnitude_, "End_Magnitude", end_v_bar_, "End_V_Bar",
-            [this](int v) { logic_.End_V_Bar_Change(v); });
-    add_bar(nullptr, trailing_edge_slope_, "Trailing_Edge_Slope", end_slope_bar_, "End_Slope_Bar",
+    add_bar(end_magnitude_, "End_Magnitude", end_v_bar_, "End_V_Bar", [this](int v) { logic_.End_V_Bar_Change(v); });
+    add_bar(trailing_edge_slope_, "Trailing_Edge_Slope", end_slope_bar_, "End_Slope_Bar",
             [this](int v) { logic_.End_Slope_Bar_Change(v); });
-    add_bar("AoA", aoa_, "A_O_A_Display", alpha_bar_, "Alpha_Adjust_Bar",
-            [this](int v) { logic_.Alpha_Adjust_Bar_Change(v); });
+    add_bar(aoa_, "A_O_A_Display", alpha_bar_, "Alpha_Adjust_Bar", [this](int v) { logic_.Alpha_Adjust_Bar_Change(v); });
     panel->addLayout(bars);
 
     // The estimate.

@@ -153,6 +153,33 @@ TEST(Parameter_File, MalformedFilesAreRefusedWithTheirErrorNumber) {
   }
 }
 
+TEST(Parameter_File, EveryFuzzingSeedIsReadSoundly) {
+  // Inputs that once made the fuzzer fail are kept among its seeds.
+  const std::filesystem::path seeds =
+      std::filesystem::path(CORVANE_TEST_DATA_DIR) / ".." / ".." / "fuzz" / "corpus" / "parameter_file";
+  int files = 0, accepted = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(seeds)) {
+    SCOPED_TRACE(entry.path().filename().string());
+    std::ifstream file(entry.path(), std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    ++files;
+    try {
+      const auto read = Read_Parameter_File_Text(text.str());
+      EXPECT_TRUE(Boundaries_In_Order(read.Values));
+      const std::string written = Parameter_File_Text(read.Name, read.Values);
+      EXPECT_EQ(Parameter_File_Text(read.Name, Read_Parameter_File_Text(written).Values), written);
+      ++accepted;
+    } catch (const Runtime_Error& e) {
+      EXPECT_TRUE(e.number == err::Type_Mismatch || e.number == err::Input_Past_End || e.number == err::Subscript ||
+                  e.number == err::Overflow)
+          << e.number;
+    }
+  }
+  EXPECT_GE(files, 4);
+  EXPECT_GE(accepted, 3);
+}
+
 // ---- Relations ----------------------------------------------------------------------------
 
 TEST(Design_Relations, SymmetryIsCopiedFromTheEditedSurface) {

@@ -330,14 +330,21 @@ TEST_F(Solver_Fixture, PanelMethodFindsThePrescribedVelocity) {
     for (int i = 0; i <= 2; ++i) st.AoA[0][i] = (i - 1) * Deg;
     Calculate(t.app);
     ASSERT_TRUE(t.services.messages.empty()) << t.services.messages.front().text;
-    double worst = 0;
+    double worst = 0, squares = 0;
+    int count = 0;
     for (int node = 4; node <= N - 3; ++node) {
       if (std::abs(node - 46) <= 3) continue;  // the stagnation point moves a little
       const int point = N + 1 - node;
       const double panel = std::fabs(st.Surface_Velocity[0][1][2 * point - 1]) / st.Free_Stream_Velocity[0][1];
-      worst = std::max(worst, std::fabs(panel - solver.Design_Velocity[node]));
+      const double error = panel - solver.Design_Velocity[node];
+      worst = std::max(worst, std::fabs(error));
+      squares += error * error;
+      ++count;
     }
-    EXPECT_LT(worst, symmetric ? 0.03 : 0.06);
+    // Closely everywhere; the corners of the prescribed velocity at the segment boundaries
+    // come out rounded.
+    EXPECT_LT(std::sqrt(squares / count), 0.01);
+    EXPECT_LT(worst, 0.03);
   }
 }
 
