@@ -234,6 +234,16 @@ TEST(Design_Relations, OptionsAreDetectedFromTheValues) {
   EXPECT_TRUE(Has_Continuous_Slope(Default_Nonsymmetric_Parameters()));
 }
 
+TEST(Design_Relations, ResetGivesEverySlotAndTheLastGoodCopyTheSymmetricSample) {
+  Test_App t;
+  t.st().Last_Good_Parameters = Default_Nonsymmetric_Parameters();
+  t.st().Design[2].End_V = 0.5;
+  Reset(t.app);
+  for (int s = 0; s < Slot_Count; ++s) EXPECT_EQ(t.st().Design[s], Default_Symmetric_Parameters()) << s;
+  // A restore before any design was made has a design to go back to.
+  EXPECT_EQ(t.st().Last_Good_Parameters, Default_Symmetric_Parameters());
+}
+
 TEST(Design_Relations, GridPlacesTheNodesRoundTheCircle) {
   EXPECT_EQ(Node_Angle(1), 0);
   EXPECT_NEAR(Node_Angle(46), std::acos(-1.0), 1e-15);
