@@ -22,6 +22,7 @@
 #include "geometry_files/coordinate_file_dialog.h"
 #include "reports/chart_window.h"
 #include "reports/picture_commands.h"
+#include "inverse_design/inverse_design_dialog.h"
 #include "reports/result_commands.h"
 #include "geometry_files/dxf_import_dialog.h"
 #include "geometry_files/dxf_writer.h"
@@ -81,6 +82,13 @@ void Create_Naca_6_7_Command(App& app) {
 void Create_Marlow_Command(App& app) {
   Guarded(app, "mnuCreate_Click", [&] {
     Marlow_Dialog dialog(app);
+    Hand_Over(app, dialog, Hand_Over_Kind::Load_Or_Create);
+  });
+}
+
+void Inverse_Design_Command(App& app) {
+  Guarded(app, "mnuCreate_Click", [&] {
+    Inverse_Design_Dialog dialog(app);
     Hand_Over(app, dialog, Hand_Over_Kind::Load_Or_Create);
   });
 }
@@ -241,6 +249,9 @@ void Run_Command(App& app, Command command) {
       break;
     case Command::Control_Surface:
       Control_Surface_Command(app);
+      break;
+    case Command::Inverse_Design:
+      Inverse_Design_Command(app);
       break;
     case Command::Exit:
       SaveDirectoryInformation(app);

@@ -156,6 +156,7 @@ void Reset_Steps(App& app) {
   st.TrailingEdgeAdjust_Option = true;
   st.ContinuousDisplay_Option = true;
   for (int s = 0; s < Slot_Count; ++s) st.Design[s] = Default_Symmetric_Parameters();
+  st.Last_Good_Parameters = Default_Symmetric_Parameters();
 
   // 18. Aircraft data.
   st.GrossWeight = 1500;

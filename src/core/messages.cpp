@@ -384,9 +384,28 @@ std::string Xyz_Doubtful_Data() {
                 "form and has not been revised.  If the result does not look like",
                 "an airfoil and you exit now, numerous errors may occur.",
                 "These errors will not occur if you delete all data.", "Do you want to continue?"});
+}
 
 std::string Control_Surface_Spline_Failed() {
   return Lines({"There is an error in the calculation of spline coefficients.", "Execution terminating."});
+}
+
+std::string Design_Not_Named() { return Lines({"The airfoil has not been named.", "Please name it."}); }
+
+std::string Design_Not_Saved() { return Lines({"The airfoil has not been saved.", "Do you really want to end?"}); }
+
+std::string Design_Results_Invalid() {
+  return Lines({"The results are invalid.", "Attempt to restore to parameters to the last good airfoil?"});
+}
+
+std::string Design_Trailing_Edge_Loop() {
+  return Lines({"The results are invalid.", "A loop was created inside the trailing edge.",
+                "Attempt to restore to parameters to the last good airfoil?"});
+}
+
+std::string Design_Velocity_Profile_Failed() {
+  return Lines({"An error occurred in the generation of a velocity profile.",
+                "Attempt to restore to parameters to the last good airfoil?"});
 }
 
 }  // namespace msg

@@ -127,5 +127,13 @@ std::string Xyz_Doubtful_Data();
 // Control surfaces: the rear part of the airfoil could not be splined.
 std::string Control_Surface_Spline_Failed();
 
+// Inverse design.
+std::string Design_Not_Named();
+std::string Design_Not_Saved();
+// A velocity distribution that cannot belong to an airfoil, or a contour without chord.
+std::string Design_Results_Invalid();
+std::string Design_Trailing_Edge_Loop();
+std::string Design_Velocity_Profile_Failed();
+
 }  // namespace msg
 }  // namespace corvane

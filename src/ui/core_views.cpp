@@ -15,6 +15,7 @@
 #include "generators/control_surface.h"
 #include "generators/naca_4_5.h"
 #include "generators/naca_6_7.h"
+#include "inverse_design/inverse_design_dialog.h"
 #include "geometry_files/coordinate_file_dialog.h"
 #include "ui/constant_lift_view.h"
 #include "geometry_files/dxf_import_dialog.h"
@@ -30,6 +31,7 @@
 #include "ui/naca_4_5_view.h"
 #include "ui/naca_6_7_view.h"
 #include "ui/display_options_view.h"
+#include "ui/inverse_design_view.h"
 #include "ui/product_art.h"
 #include "ui/results_table_view.h"
 #include "ui/reynolds_number_view.h"
@@ -137,6 +139,7 @@ void Register_Views(Qt_Services& services) {
   services.Register_View<Wing_Dialog>(Make_Wing_View);
   services.Register_View<Chart_Window_Dialog>(Make_Chart_Window_View);
   services.Register_View<Control_Surface_Dialog>(Make_Control_Surface_View);
+  services.Register_View<Inverse_Design_Dialog>(Make_Inverse_Design_View);
 }
 
 }  // namespace corvane::ui

@@ -1,0 +1,150 @@
+// File > "Inverse Design ...": the window "Create An Airfoil" drives the design, draws on its
+// own picture, and hands the new airfoil to the main window.
+#include <QAction>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QtTest>
+
+#include "commands/menu.h"
+#include "test_app.h"
+#include "ui/main_window.h"
+#include "ui/program.h"
+
+using corvane::ui::Program;
+
+namespace {
+
+template <class W>
+W* Child(QDialog* dialog, const char* name) {
+  W* widget = dialog->findChild<W*>(name);
+  if (widget == nullptr) qFatal("no widget %s", name);
+  return widget;
+}
+
+QString Text(QDialog* dialog, const char* name) { return Child<QLabel>(dialog, name)->text(); }
+
+int Drawn_Pixels(const QImage& image) {
+  int count = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (image.pixelColor(x, y) != QColor(Qt::white)) ++count;
+    }
+  }
+  return count;
+}
+
+QAction* Menu_Entry(QDialog* dialog, const QString& text) {
+  for (QAction* action : dialog->findChildren<QAction*>()) {
+    if (action->text() == text) return action;
+  }
+  qFatal("no menu entry %s", qPrintable(text));
+}
+
+// Closes a window that a failed check left open, so that the test ends.
+struct Closer {
+  QDialog* dialog;
+  ~Closer() {
+    if (dialog->isVisible()) dialog->reject();
+  }
+};
+
+struct Running_Program {
+  corvane::testing::Temp_Folder folder;
+  std::unique_ptr<Program> program;
+  Running_Program() {
+    program = std::make_unique<Program>(folder.str(), folder.str());
+    program->window->resize(1280, 800);
+    program->window->show();
+  }
+};
+
+}  // namespace
+
+class Inverse_Design_View_Test : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void edits_the_design_and_ok_keeps_the_airfoil() {
+    Running_Program r;
+    Program& program = *r.program;
+    QVERIFY(QTest::qWaitForWindowExposed(program.window.get()));
+    QAction* entry = program.window->Action(corvane::Command::Inverse_Design);
+    QVERIFY(entry->isEnabled());
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      QVERIFY(dialog != nullptr);
+      const Closer closer{dialog};
+      QCOMPARE(dialog->windowTitle(), QString("Create An Airfoil"));
+      QVERIFY(Child<QRadioButton>(dialog, "First")->isChecked());
+      QCOMPARE(Text(dialog, "Slope_Degree"), QString("0.600"));
+      QCOMPARE(Text(dialog, "Chord_X"), QString("0.011"));
+      QVERIFY(Text(dialog, "Thickness_Label").endsWith(" percent"));
+      auto* chord = Child<QScrollBar>(dialog, "Chord_Location_Bar");
+      QCOMPARE(chord->minimum(), 2);
+      QCOMPARE(chord->maximum(), 47);
+      QCOMPARE(chord->value(), 4);
+      QCOMPARE(Child<QScrollBar>(dialog, "Slope_Bar")->maximum(), 16000);
+      QCOMPARE(Child<QScrollBar>(dialog, "Alpha_Adjust_Bar")->maximum(), program.window->Alpha_Bar()->maximum());
+      QVERIFY(Menu_Entry(dialog, "Upper Surface")->isChecked());
+      QVERIFY(!Menu_Entry(dialog, "Lower Surface")->isChecked());
+      QVERIFY(Menu_Entry(dialog, "Symmetric")->isChecked());
+      QVERIFY(!Menu_Entry(dialog, "Leading Edge Adjustment")->isChecked());
+      auto* picture = Child<corvane::ui::Picture_Widget>(dialog, "Design_Picture");
+      QVERIFY(Drawn_Pixels(picture->grab().toImage()) > 1000);
+
+      Child<QRadioButton>(dialog, "Third")->click();
+      QCOMPARE(Text(dialog, "Chord_X"), QString("0.076"));  // node 38
+      Child<QScrollBar>(dialog, "Slope_Bar")->setValue(7000);
+      QCOMPARE(Text(dialog, "Slope_Degree"), QString("1.000"));
+      Child<QScrollBar>(dialog, "Alpha_Adjust_Bar")->setValue(1700);
+      QCOMPARE(Text(dialog, "A_O_A_Display"), QString("5.00"));
+      QVERIFY(Text(dialog, "Lift").toDouble() > 0.4);
+      Menu_Entry(dialog, "Lower Surface")->trigger();
+      QVERIFY(Menu_Entry(dialog, "Lower Surface")->isChecked());
+      QVERIFY(!Menu_Entry(dialog, "Upper Surface")->isChecked());
+      Child<QLineEdit>(dialog, "Airfoil_Name")->setText("Edited");
+      QTest::keyClick(Child<QLineEdit>(dialog, "Airfoil_Name"), Qt::Key_X);
+      QCOMPARE(QString::fromStdString(program.store->Airfoil_Name[0]), QString("Editedx"));
+      ran = true;
+      // Unsaved changes: OK asks first.
+      QTimer::singleShot(0, [] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box != nullptr);
+        QVERIFY(box->text().startsWith("The airfoil has not been saved."));
+        box->button(QMessageBox::Yes)->click();
+      });
+      Child<QPushButton>(dialog, "UpdateCalcs")->click();
+    });
+    entry->trigger();
+    QVERIFY(ran);
+    QCOMPARE(int(program.store->Foil_Data_Count[0]), 91);
+    QVERIFY(program.store->Lift_Coef[0][program.store->Num_Alpha] != 0);  // analysed
+    QVERIFY(Drawn_Pixels(program.picture.Image()) > 0);
+  }
+
+  void cancel_keeps_the_slot_empty() {
+    Running_Program r;
+    Program& program = *r.program;
+    QVERIFY(QTest::qWaitForWindowExposed(program.window.get()));
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      QVERIFY(dialog != nullptr);
+      QCOMPARE(int(program.store->Foil_Data_Count[0]), 91);
+      Child<QPushButton>(dialog, "Create_Button")->click();
+      dialog->close();
+    });
+    program.window->Action(corvane::Command::Inverse_Design)->trigger();
+    QCOMPARE(int(program.store->Foil_Data_Count[0]), 0);
+    QVERIFY(!program.store->Dialog_OK);
+  }
+};
+
+QTEST_MAIN(Inverse_Design_View_Test)
+#include "inverse_design_view_test.moc"
