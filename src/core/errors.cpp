@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "core/format.h"
@@ -121,12 +122,13 @@ void Write_Dump_Text(Airfoil_Store& st, std::string_view location, int number, s
 
 }  // namespace
 
-void SaveAllParametersOnError(App& app, std::string_view location, int number) {
-  const std::string path = app.st.App_Folder + "Errors.txt";
+void Write_State_Report(App& app, std::string_view file_name, std::string_view location,
+                        const std::function<void(std::string&)>& gather) {
+  const std::string path = app.st.App_Folder + std::string(file_name);
   bool complete = true;
   std::string text;
   try {
-    Write_Dump_Text(app.st, location, number, text);
+    gather(text);
   } catch (const std::exception&) {
     complete = false;  // a store index out of range: keep what was gathered
   }
@@ -141,8 +143,13 @@ void SaveAllParametersOnError(App& app, std::string_view location, int number) {
   try {
     app.services.Message(msg::Dump_Written(location, path, complete));
   } catch (const std::exception&) {
-    // The dump never raises a further report.
+    // The report itself never raises a further one.
   }
+}
+
+void SaveAllParametersOnError(App& app, std::string_view location, int number) {
+  Write_State_Report(app, "Errors.txt", location,
+                     [&](std::string& text) { Write_Dump_Text(app.st, location, number, text); });
 }
 
 }  // namespace corvane

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <fstream>
 
+#include "core/errors.h"
 #include "core/format.h"
 #include "core/messages.h"
 #include "core/runtime_error.h"
@@ -192,27 +193,8 @@ std::string Creation_Errors_Text(const Airfoil_Store& st, std::string_view locat
 }
 
 void Save_Creation_Errors(App& app, std::string_view location, int number) {
-  const std::string path = app.st.App_Folder + "CreationErrors.txt";
-  bool complete = true;
-  std::string text;
-  try {
-    text = Creation_Errors_Text(app.st, location, number);
-  } catch (const std::exception&) {
-    complete = false;
-  }
-  try {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file << text;
-    file.close();
-    if (!file) complete = false;
-  } catch (const std::exception&) {
-    complete = false;
-  }
-  try {
-    app.services.Message(msg::Dump_Written(location, path, complete));
-  } catch (const std::exception&) {
-    // The report itself never raises a further one.
-  }
+  Write_State_Report(app, "CreationErrors.txt", location,
+                     [&](std::string& text) { text = Creation_Errors_Text(app.st, location, number); });
 }
 
 }  // namespace corvane

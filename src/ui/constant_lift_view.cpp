@@ -9,18 +9,16 @@
 #include <QVBoxLayout>
 
 #include "ui/dialog_support.h"
-#include "ui/dialog_view.h"
+#include "ui/flight_dialog_view.h"
 #include "ui/widgets.h"
 
 namespace corvane::ui {
 
 namespace {
 
-constexpr int Label_Width = 1350;  // twips
-
-class Constant_Lift_View : public Dialog_View {
+class Constant_Lift_View : public Flight_Dialog_View<Constant_Lift_Dialog> {
  public:
-  Constant_Lift_View(Constant_Lift_Dialog& logic, QWidget* parent) : Dialog_View(logic, parent), logic_(logic) {
+  Constant_Lift_View(Constant_Lift_Dialog& logic, QWidget* parent) : Flight_Dialog_View(logic, parent), logic_(logic) {
     QMenuBar* menu = Help_Menu([this] { logic_.mnuHelp_Click(); });
 
     // "Minimum Velocity" and "Maximum Velocity"
@@ -38,47 +36,14 @@ class Constant_Lift_View : public Dialog_View {
     QGroupBox* maximum_box =
         Speed_Box("Maximum Velocity", max_bar_, maximum_v_, maximum_mph_, reynolds_high_, mach_high_);
 
-    // "Chord Length"
-    chord_bar_ = Bar("Chord_Length_Bar", Qt::Horizontal, [this](int v) { logic_.Chord_Length_Bar_Change(v); });
-    inches_ = Value_Label("Inches", [this] { logic_.Inches_Click(); }, Label_Width);
-    airfoil_chord_ = Value_Label("Airfoil_Chord", [this] { logic_.Airfoil_Chord_Click(); }, Label_Width);
-    auto* chord_box = new QGroupBox("Chord Length");
-    auto* chord_grid = new QGridLayout(chord_box);
-    chord_grid->addWidget(chord_bar_, 0, 0, 1, 6);
-    chord_grid->addWidget(inches_, 1, 1);
-    chord_grid->addWidget(new QLabel("(inches)"), 1, 2);
-    chord_grid->addWidget(airfoil_chord_, 1, 3);
-    chord_grid->addWidget(new QLabel("(feet)"), 1, 4);
-    chord_grid->setColumnStretch(0, 1);
-    chord_grid->setColumnStretch(5, 1);
-
-    // "Altitude Parameters"
-    altitude_bar_ = Bar("Altitude_Bar", Qt::Horizontal, [this](int v) { logic_.Altitude_Bar_Change(v); });
-    altitude_ = Value_Label("Altitude", [this] { logic_.Altitude_Click(); }, Label_Width);
-    density_ = Shown_Value_Label("Density", Twips(Label_Width));
-    oat_ = Shown_Value_Label("OAT", Twips(Label_Width));
-    visc_ = Shown_Value_Label("Visc", Twips(Label_Width));
-    auto* altitude_box = new QGroupBox("Altitude Parameters");
-    auto* altitude_grid = new QGridLayout(altitude_box);
-    altitude_grid->addWidget(altitude_bar_, 0, 0, 1, 3);
-    altitude_grid->addWidget(new QLabel("Altitude (feet)"), 1, 0);
-    altitude_grid->addWidget(altitude_, 1, 1);
-    altitude_grid->addWidget(new QLabel("rho (slugs/ft^3)"), 2, 0);
-    altitude_grid->addWidget(density_, 2, 1);
-    altitude_grid->addWidget(new QLabel("Temperature (degree F)"), 3, 0);
-    altitude_grid->addWidget(oat_, 3, 1);
-    altitude_grid->addWidget(new QLabel("Viscosity (lb-sec/ft^2)"), 4, 0);
-    altitude_grid->addWidget(visc_, 4, 1);
-    altitude_grid->setColumnStretch(2, 1);
-
     QHBoxLayout* buttons = Ok_Cancel_Row([this] { logic_.UpdateCalcs_Click(); }, "UpdateCalcs");
 
     auto* layout = new QVBoxLayout(this);
     layout->setMenuBar(menu);
     layout->addWidget(minimum_box);
     layout->addWidget(maximum_box);
-    layout->addWidget(chord_box);
-    layout->addWidget(altitude_box);
+    layout->addWidget(Chord_Box());
+    layout->addWidget(Altitude_Box());
     layout->addLayout(buttons);
     setMinimumWidth(Twips(6600));
 
@@ -111,8 +76,6 @@ class Constant_Lift_View : public Dialog_View {
   void Show_State() override {
     Show_Bar(min_bar_, logic_.MinVelocity_Bar());
     Show_Bar(max_bar_, logic_.MaxVelocity_Bar());
-    Show_Bar(chord_bar_, logic_.Chord_Length_Bar());
-    Show_Bar(altitude_bar_, logic_.Altitude_Bar());
     minimum_v_->setText(Q(logic_.Minimum_V()));
     minimum_mph_->setText(Q(logic_.Minimum_MPH()));
     reynolds_low_->setText(Q(logic_.ReynoldsLow()));
@@ -121,19 +84,12 @@ class Constant_Lift_View : public Dialog_View {
     maximum_mph_->setText(Q(logic_.Maximum_MPH()));
     reynolds_high_->setText(Q(logic_.ReynoldsHigh()));
     mach_high_->setText(Q(logic_.MachNumberHigh()));
-    inches_->setText(Q(logic_.Inches()));
-    airfoil_chord_->setText(Q(logic_.Airfoil_Chord()));
-    altitude_->setText(Q(logic_.Altitude()));
-    density_->setText(Q(logic_.Density()));
-    oat_->setText(Q(logic_.OAT()));
-    visc_->setText(Q(logic_.Visc()));
+    Show_Chord_And_Altitude();
   }
 
   Constant_Lift_Dialog& logic_;
   QScrollBar* min_bar_ = nullptr;
   QScrollBar* max_bar_ = nullptr;
-  QScrollBar* chord_bar_ = nullptr;
-  QScrollBar* altitude_bar_ = nullptr;
   Clickable_Label* minimum_v_ = nullptr;
   Clickable_Label* minimum_mph_ = nullptr;
   QLabel* reynolds_low_ = nullptr;
@@ -142,12 +98,6 @@ class Constant_Lift_View : public Dialog_View {
   Clickable_Label* maximum_mph_ = nullptr;
   QLabel* reynolds_high_ = nullptr;
   QLabel* mach_high_ = nullptr;
-  Clickable_Label* inches_ = nullptr;
-  Clickable_Label* airfoil_chord_ = nullptr;
-  Clickable_Label* altitude_ = nullptr;
-  QLabel* density_ = nullptr;
-  QLabel* oat_ = nullptr;
-  QLabel* visc_ = nullptr;
 };
 
 }  // namespace

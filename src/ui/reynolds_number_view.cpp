@@ -14,16 +14,16 @@
 #include <functional>
 
 #include "ui/dialog_support.h"
-#include "ui/dialog_view.h"
+#include "ui/flight_dialog_view.h"
 #include "ui/widgets.h"
 
 namespace corvane::ui {
 
 namespace {
 
-class Reynolds_Number_View : public Dialog_View {
+class Reynolds_Number_View : public Flight_Dialog_View<Reynolds_Number_Dialog> {
  public:
-  Reynolds_Number_View(Reynolds_Number_Dialog& logic, QWidget* parent) : Dialog_View(logic, parent), logic_(logic) {
+  Reynolds_Number_View(Reynolds_Number_Dialog& logic, QWidget* parent) : Flight_Dialog_View(logic, parent), logic_(logic) {
     QMenuBar* menu = Help_Menu([this] { logic_.mnuHelp_Click(); });
 
     // "Reynolds Number/ Free Stream Velocity"
@@ -39,9 +39,10 @@ class Reynolds_Number_View : public Dialog_View {
     connect(velocity_option_, &QRadioButton::clicked, this,
             [this] { Forward([this] { logic_.Velocity_Calculation_Click(); }); });
     number_bar_ = Bar("Number_Bar", Qt::Horizontal, [this](int v) { logic_.Number_Bar_Change(v); });
-    reynold_ = Value_Label("Reynold", [this] { logic_.Reynold_Click(); }, 1350);
-    free_stream_velocity_ = Value_Label("Free_Stream_Velocity", [this] { logic_.Free_Stream_Velocity_Click(); }, 1350);
-    mph_ = Value_Label("MPH", [this] { logic_.MPH_Click(); }, 1350);
+    reynold_ = Value_Label("Reynold", [this] { logic_.Reynold_Click(); }, Label_Width);
+    free_stream_velocity_ =
+        Value_Label("Free_Stream_Velocity", [this] { logic_.Free_Stream_Velocity_Click(); }, Label_Width);
+    mph_ = Value_Label("MPH", [this] { logic_.MPH_Click(); }, Label_Width);
     mach_number_ = Plain_Label("MachNumber");
 
     auto* number_box = new QGroupBox("Reynolds Number/ Free Stream Velocity");
@@ -63,47 +64,14 @@ class Reynolds_Number_View : public Dialog_View {
     number_grid->addWidget(mach_number_, 4, 1);
     number_grid->setColumnStretch(4, 1);
 
-    // "Chord Length"
-    chord_length_bar_ = Bar("Chord_Length_Bar", Qt::Horizontal, [this](int v) { logic_.Chord_Length_Bar_Change(v); });
-    inches_ = Value_Label("Inches", [this] { logic_.Inches_Click(); }, 1350);
-    airfoil_chord_ = Value_Label("Airfoil_Chord", [this] { logic_.Airfoil_Chord_Click(); }, 1350);
-    auto* chord_box = new QGroupBox("Chord Length");
-    auto* chord_grid = new QGridLayout(chord_box);
-    chord_grid->addWidget(chord_length_bar_, 0, 0, 1, 5);
-    chord_grid->addWidget(inches_, 1, 1);
-    chord_grid->addWidget(new QLabel("(inches)"), 1, 2);
-    chord_grid->addWidget(airfoil_chord_, 1, 3);
-    chord_grid->addWidget(new QLabel("(feet)"), 1, 4);
-    chord_grid->setColumnStretch(0, 1);
-    chord_grid->setColumnStretch(4, 1);
-
-    // "Altitude Parameters"
-    altitude_bar_ = Bar("Altitude_Bar", Qt::Horizontal, [this](int v) { logic_.Altitude_Bar_Change(v); });
-    altitude_ = Value_Label("Altitude", [this] { logic_.Altitude_Click(); }, 1350);
-    density_ = Plain_Label("Density");
-    oat_ = Plain_Label("OAT");
-    visc_ = Plain_Label("Visc");
-    auto* altitude_box = new QGroupBox("Altitude Parameters");
-    auto* altitude_grid = new QGridLayout(altitude_box);
-    altitude_grid->addWidget(altitude_bar_, 0, 0, 1, 3);
-    altitude_grid->addWidget(new QLabel("Altitude (feet)"), 1, 0);
-    altitude_grid->addWidget(altitude_, 1, 1);
-    altitude_grid->addWidget(new QLabel("rho (slugs/ft^3)"), 2, 0);
-    altitude_grid->addWidget(density_, 2, 1);
-    altitude_grid->addWidget(new QLabel("Temperature (degree F)"), 3, 0);
-    altitude_grid->addWidget(oat_, 3, 1);
-    altitude_grid->addWidget(new QLabel("Viscosity (lb-sec/ft^2)"), 4, 0);
-    altitude_grid->addWidget(visc_, 4, 1);
-    altitude_grid->setColumnStretch(2, 1);
-
     // OK may also end as a Cancel (the low-Reynolds question answered No).
     QHBoxLayout* buttons = Ok_Cancel_Row([this] { logic_.UpdateCalcs_Click(); }, "UpdateCalcs");
 
     auto* layout = new QVBoxLayout(this);
     layout->setMenuBar(menu);
     layout->addWidget(number_box);
-    layout->addWidget(chord_box);
-    layout->addWidget(altitude_box);
+    layout->addWidget(Chord_Box());
+    layout->addWidget(Altitude_Box());
     layout->addLayout(buttons);
     setMinimumWidth(Twips(6600));
 
@@ -114,7 +82,7 @@ class Reynolds_Number_View : public Dialog_View {
  private:
   void Cancel_Event() override { logic_.Cancel_Click(); }
 
-  static QLabel* Plain_Label(const char* name) { return Shown_Value_Label(name, Twips(1350)); }
+  static QLabel* Plain_Label(const char* name) { return Shown_Value_Label(name, Twips(Label_Width)); }
 
   void Show_State() override {
     {
@@ -124,36 +92,21 @@ class Reynolds_Number_View : public Dialog_View {
       velocity_option_->setChecked(logic_.Velocity_Calculation());
     }
     Show_Bar(number_bar_, logic_.Number_Bar());
-    Show_Bar(chord_length_bar_, logic_.Chord_Length_Bar());
-    Show_Bar(altitude_bar_, logic_.Altitude_Bar());
     reynold_->setText(Q(logic_.Reynold()));
     free_stream_velocity_->setText(Q(logic_.Free_Stream_Velocity()));
     mph_->setText(Q(logic_.MPH()));
     mach_number_->setText(Q(logic_.MachNumber()));
-    inches_->setText(Q(logic_.Inches()));
-    airfoil_chord_->setText(Q(logic_.Airfoil_Chord()));
-    altitude_->setText(Q(logic_.Altitude()));
-    density_->setText(Q(logic_.Density()));
-    oat_->setText(Q(logic_.OAT()));
-    visc_->setText(Q(logic_.Visc()));
+    Show_Chord_And_Altitude();
   }
 
   Reynolds_Number_Dialog& logic_;
   QRadioButton* reynolds_option_ = nullptr;
   QRadioButton* velocity_option_ = nullptr;
   QScrollBar* number_bar_ = nullptr;
-  QScrollBar* chord_length_bar_ = nullptr;
-  QScrollBar* altitude_bar_ = nullptr;
   Clickable_Label* reynold_ = nullptr;
   Clickable_Label* free_stream_velocity_ = nullptr;
   Clickable_Label* mph_ = nullptr;
   QLabel* mach_number_ = nullptr;
-  Clickable_Label* inches_ = nullptr;
-  Clickable_Label* airfoil_chord_ = nullptr;
-  Clickable_Label* altitude_ = nullptr;
-  QLabel* density_ = nullptr;
-  QLabel* oat_ = nullptr;
-  QLabel* visc_ = nullptr;
 };
 
 }  // namespace
