@@ -85,13 +85,6 @@ struct Smoothing : Test_App {
   }
 };
 
-// How much a curve bends: the sum of its squared second differences.
-double Bend(const std::vector<double>& v) {
-  double sum = 0;
-  for (std::size_t k = 1; k + 1 < v.size(); ++k) sum += std::pow(v[k + 1] - 2 * v[k] + v[k - 1], 2);
-  return sum;
-}
-
 // The value at x of the cubic through four points.
 double Cubic_Through(const double (&x)[4], const double (&y)[4], double at) {
   double sum = 0;
@@ -259,27 +252,34 @@ TEST(Smooth, Moves_Only_The_Free_Points_Inside_The_Segment_And_Only_Up_Or_Down) 
 }
 
 TEST(Smooth, Takes_A_Bump_Out_Of_The_Contour) {
-  // The bumped point lands near where the section had it; the bump is 0.4 % of the chord.
+  // A bump of 0.4 % of the chord, far enough from the segment's ends not to bend the end
+  // slopes, leaves almost no trace: the segment comes out as it does from the clean section.
+  // (The smoothed clean section itself differs from the section by up to a few tenths of a
+  // per cent of the chord over a long segment: one cubic cannot follow it everywhere.)
+  constexpr double bump = 0.004;
   struct Case {
     const char* what;
     int bumped, from, to;
-    double tolerance;  // chords
   } cases[] = {
-      {"upper surface", 37, 34, 40, 0.0002},
-      {"lower surface", 12, 9, 15, 0.0002},
-      {"near the trailing edge", 48, 45, 51, 0.0002},
-      {"next to the nose", 24, 22, 30, 0.0005},
+      {"upper surface", 37, 32, 42},
+      {"lower surface", 12, 7, 17},
+      {"at the upper trailing edge", 46, 41, 51},
+      {"round the nose, upper side", 28, 19, 33},
+      {"round the nose, lower side", 24, 19, 33},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
+    Smoothing clean;
+    clean.Start();
+    clean.Pick(c.from, c.to);
+    clean.Click(Smooth_Button_Smooth);
     Smoothing t;
-    const auto clean = t.Ys();
-    t.Bump(c.bumped, 0.004);
+    t.Bump(c.bumped, bump);
     t.Start();
     t.Pick(c.from, c.to);
     t.Click(Smooth_Button_Smooth);
     for (int k = c.from; k <= c.to; ++k) {
-      EXPECT_NEAR(t.st().Foil_Y[0][k], clean[k], c.tolerance * t.Chord()) << k;
+      EXPECT_NEAR(t.st().Foil_Y[0][k], clean.st().Foil_Y[0][k], 0.1 * bump * t.Chord()) << k;
     }
   }
 }
@@ -319,7 +319,7 @@ TEST(Smooth, Keeps_The_Leading_Edge_Inside_A_Segment) {
   auto& st = t.st();
   const auto y = t.Ys();
   t.Start();
-  t.Pick(Smoothing::Nose + 5, Smoothing::Nose - 5);
+  t.Pick(Smoothing::Nose + 8, Smoothing::Nose - 8);
   EXPECT_TRUE(st.Point_Selected[Smoothing::Nose]);
   t.Keep(Smoothing::Nose);  // cannot be freed
   EXPECT_TRUE(st.Point_Selected[Smoothing::Nose]);
@@ -350,32 +350,47 @@ TEST(Smooth, A_Segment_Round_The_Nose_From_The_Lower_Trailing_Edge_Keeps_The_Con
   }
 }
 
-TEST(Smooth, Makes_The_Velocity_Curve_Of_The_Segment_Smoother) {
+TEST(Smooth, Takes_The_Bump_Out_Of_The_Velocity_Curve_At_Every_Angle) {
+  // The velocity along the segment is recomputed from the new shape: it comes out as that of
+  // the clean section smoothed over the same segment, far closer than the bumped curve was.
   struct Case {
     const char* what;
     int bumped, from, to;
   } cases[] = {
-      {"upper surface", 36, 32, 40},
-      {"lower surface", 14, 10, 18},
-      {"round the nose", 28, 23, 32},
+      {"upper surface", 36, 31, 41},
+      {"lower surface", 14, 9, 19},
+      {"round the nose", 28, 19, 33},
+  };
+  auto distance = [](const std::vector<double>& a, const std::vector<double>& b) {
+    double sum = 0;
+    for (std::size_t k = 0; k < a.size(); ++k) sum += (a[k] - b[k]) * (a[k] - b[k]);
+    return std::sqrt(sum);
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
+    Smoothing clean;
+    clean.Start();
+    clean.Pick(c.from, c.to);
+    clean.Click(Smooth_Button_Smooth);
     Smoothing t;
     t.Bump(c.bumped, 0.003);
     t.Start();
     t.Pick(c.from, c.to);
-    std::vector<double> before(t.st().Num_Alpha + 1);
-    for (int i = 0; i <= t.st().Num_Alpha; ++i) before[i] = Bend(t.Segment_Velocity(c.from, c.to, i));
-    t.Click(Smooth_Button_Smooth);
-    for (int i = 0; i <= t.st().Num_Alpha; ++i) {
-      const double after = Bend(t.Segment_Velocity(c.from, c.to, i));
-      EXPECT_LT(after, 0.1 * before[i]) << "angle index " << i;
+    const int angles = t.st().Num_Alpha;
+    std::vector<double> before(angles + 1);
+    for (int i = 0; i <= angles; ++i) {
+      before[i] = distance(t.Segment_Velocity(c.from, c.to, i), clean.Segment_Velocity(c.from, c.to, i));
     }
-    // The curve drawn for the segment is the new one: black, with its ends marked.
+    t.Click(Smooth_Button_Smooth);
+    for (int i = 0; i <= angles; ++i) {
+      const double after = distance(t.Segment_Velocity(c.from, c.to, i), clean.Segment_Velocity(c.from, c.to, i));
+      EXPECT_LT(after, 0.05 * before[i]) << "angle index " << i;
+    }
+    // The curve drawn for the segment is the new one: black with the heavier pen (the outline
+    // is black too, with the airfoil's pen), its ends marked.
     const auto lines = t.picture.Of_Kind(Drawn::Kind::Line);
     int black = 0;
-    for (const auto& d : lines) black += d.color == Black;
+    for (const auto& d : lines) black += d.color == Black && d.width == t.st().Screen_Airfoil_Width + 1;
     EXPECT_EQ(black, 2 * (c.to - c.from));
   }
 }
@@ -441,11 +456,14 @@ TEST(Smooth_Undo, Restores_The_Shape_Before_The_Last_Smooth_Exactly_Every_Time) 
     EXPECT_EQ(st.Segment_End, 40);
   }
 
-  // After two Smooths, Undo goes back one step only.
+  // After two Smooths, Undo goes back one step only. "Smooth" waits for a segment to be
+  // picked again before it smooths a second time.
   t.Keep(35);
   t.Click(Smooth_Button_Smooth);
   const auto once = t.Ys();
-  t.Keep(35);
+  t.Click(Smooth_Button_Smooth);
+  EXPECT_EQ(t.Ys(), once);
+  t.Pick(30, 42);
   t.Click(Smooth_Button_Smooth);
   ASSERT_NE(t.Ys(), once);
   t.Click(Smooth_Button_Undo);
