@@ -18,6 +18,7 @@
 #include "generators/control_surface.h"
 #include "generators/naca_4_5.h"
 #include "generators/naca_6_7.h"
+#include "generators/smoothing.h"
 #include "geometry_files/coordinate_file.h"
 #include "geometry_files/coordinate_file_dialog.h"
 #include "reports/chart_window.h"
@@ -210,6 +211,8 @@ std::string Current_View_Help_Topic(const Airfoil_Store& st) {
 
 void Run_Command(App& app, Command command) {
   Airfoil_Store& st = app.st;
+  // While a segment is smoothed its menu entries are closed; so are their commands.
+  if (st.Segment_Select_Mode && !Command_Enabled(st, command)) return;
   switch (command) {
     case Command::Open:
       Open_Command(app);
@@ -343,6 +346,9 @@ void Run_Command(App& app, Command command) {
     case Command::Save_Image:
       mnuSaveImage_Click(app);
       break;
+    case Command::Surface_Smoothing:
+      mnuSmooth_Click(app);
+      break;
     case Command::About: {
       About_Dialog about;
       app.services.Show_Modal(about);
@@ -354,6 +360,7 @@ void Run_Command(App& app, Command command) {
 }
 
 void Airfoil_Select_Click(App& app, int button) {
+  if (app.st.Segment_Select_Mode) return;  // the smoothing tool holds the slot
   Select_Airfoil_Button(app, button);
   if (app.st.Current_Filled()) Display(app);
 }

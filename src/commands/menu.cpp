@@ -158,10 +158,56 @@ bool Command_Available(Command command) {
     case Command::Velocity_Vs_Chord:
     case Command::Save_Image:
     case Command::Print:
+    case Command::Surface_Smoothing:
       return true;
     default:
       return false;
   }
+}
+
+namespace {
+
+// The commands closed while a surface segment is being smoothed: the views, and whatever
+// would put another shape into the slot, or another slot under the tool, before its Cancel
+// puts back the shape it started from.
+bool Closed_While_Smoothing(Command command) {
+  switch (command) {
+    case Command::View_Velocity:
+    case Command::View_Pressure_Surface:
+    case Command::View_Pressure_Chord:
+    case Command::View_Boundary_Layer:
+    case Command::View_Gamma:
+    case Command::Open:
+    case Command::Import_Dxf:
+    case Command::Import_Xyz:
+    case Command::Close:
+    case Command::Create_Naca_4_5:
+    case Command::Create_Naca_6_7:
+    case Command::Create_Marlow:
+    case Command::Inverse_Design:
+    case Command::Control_Surface:
+    case Command::Mean_Line:
+    case Command::Coordinate_Spacing:
+    case Command::Surface_Smoothing:
+    case Command::Airfoil_1:
+    case Command::Airfoil_2:
+    case Command::Airfoil_3:
+    case Command::Delete_Airfoil:
+    case Command::Wing_Simulation:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+bool Command_Enabled(const Airfoil_Store& st, Command command) {
+  return Command_Available(command) && !(st.Segment_Select_Mode && Closed_While_Smoothing(command));
+}
+
+bool Slot_Button_Enabled(const App& app, int slot) {
+  return app.win.Airfoil_Select_Enabled[static_cast<std::size_t>(slot)] && !app.st.Segment_Select_Mode;
 }
 
 std::optional<bool> Command_Checked(const Airfoil_Store& st, Command command) {

@@ -43,6 +43,14 @@ const std::vector<Menu_Item>& Main_Menu();
 // Whether this build carries out the command (entries of later work stay disabled).
 bool Command_Available(Command command);
 
+// Whether the entry can be chosen now: this build carries it out, and it is not one that
+// surface smoothing keeps closed while it runs (the five views, and every command that would
+// load, create, modify, close or switch the airfoil under it).
+bool Command_Enabled(const Airfoil_Store& st, Command command);
+
+// Whether option button `slot` (0..2) of the Airfoil frame can be pressed now.
+bool Slot_Button_Enabled(const App& app, int slot);
+
 // The entry's check mark, for the entries that carry one.
 std::optional<bool> Command_Checked(const Airfoil_Store& st, Command command);
 

@@ -191,6 +191,16 @@ struct Airfoil_Store {
   int Segment_Start = 0, Segment_End = 0;
   Checked_Array<bool, Point_Dim> Point_Selected{};
 
+  // ---- Surface smoothing: the current slot's shape when the tool started (for Cancel) and
+  // before the last Smooth (for Undo), and the tick of "Show Airfoil Coordinates" it found.
+  struct Shape_Copy {
+    std::int16_t Count = 0;
+    double Chord = 0;  // the chord the points were taken at, in feet
+    Point_Array X{}, Y{};
+  };
+  Shape_Copy Smooth_Entry{}, Smooth_Undo{};
+  bool Smooth_Show_Points = false;
+
   // ---- Charts ---------------------------------------------------------------------
   double Chart_Left = 0, Chart_Right = 1, Chart_Lower = 0, Chart_Upper = 1;
   bool Print_Requested = false;

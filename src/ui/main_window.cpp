@@ -16,6 +16,7 @@
 #include "commands/main_commands.h"
 #include "display/main_view.h"
 #include "display/probe.h"
+#include "generators/smoothing.h"
 #include "ui/dialog_support.h"
 #include "ui/product_art.h"
 #include "ui/widgets.h"
@@ -177,6 +178,12 @@ void Main_Window::Build_Controls() {
     option_buttons_[k] = new QPushButton(picture_widget_);
     option_buttons_[k]->setGeometry(static_cast<int>(k) * Twips(855), 0, Twips(855), Twips(375));
     option_buttons_[k]->hide();
+    const int index = static_cast<int>(k);
+    connect(option_buttons_[k], &QPushButton::clicked, this, [this, index] {
+      if (app_.win.Busy) return;
+      OptionButton_Click(app_, index);
+      Refresh();
+    });
   }
   // The pointer events of the picture go to the probe; moves count also with no button held
   // (the crosshair of segment picking).
@@ -317,7 +324,7 @@ void Main_Window::Refresh() {
   const Main_Window_State& win = app_.win;
   setWindowTitle(QString::fromStdString(win.Caption));
   for (const auto& [command, action] : actions_) {
-    action->setEnabled(Command_Available(command) && !win.Busy);
+    action->setEnabled(Command_Enabled(st, command) && !win.Busy);
     if (const auto checked = Command_Checked(st, command)) {
       action->setCheckable(true);
       action->setChecked(*checked);
@@ -327,7 +334,7 @@ void Main_Window::Refresh() {
   for (int s = 0; s < 3; ++s) {
     QRadioButton* button = slot_buttons_[static_cast<std::size_t>(s)];
     const QSignalBlocker block(button);
-    button->setEnabled(win.Airfoil_Select_Enabled[static_cast<std::size_t>(s)]);
+    button->setEnabled(Slot_Button_Enabled(app_, s));
     button->setChecked(st.Airfoil == s);
   }
   Show_Bar(scale_bar_, win.Scale_Adjust_Bar);

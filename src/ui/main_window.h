@@ -62,6 +62,7 @@ class Main_Window : public QMainWindow {
   QWidget* Splash() const { return splash_; }
   Picture_Widget* Picture() const { return picture_widget_; }
   QLabel* Results_Label() const { return results_label_; }
+  QPushButton* Option_Button(int index) const { return option_buttons_.at(static_cast<std::size_t>(index)); }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
