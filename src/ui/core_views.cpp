@@ -17,6 +17,7 @@
 #include "geometry_files/dxf_import_dialog.h"
 #include "geometry_files/dxf_writer.h"
 #include "geometry_files/xyz_import_dialog.h"
+#include "ui/angle_range_view.h"
 #include "ui/chart_window_view.h"
 #include "ui/coordinate_import_view.h"
 #include "ui/dialog_support.h"
@@ -128,6 +129,7 @@ void Register_Views(Qt_Services& services) {
   services.Register_View<Constant_Lift_Dialog>(Make_Constant_Lift_View);
   services.Register_View<Wing_Dialog>(Make_Wing_View);
   services.Register_View<Chart_Window_Dialog>(Make_Chart_Window_View);
+  services.Register_View<Angle_Range_Dialog>(Make_Angle_Range_View);
 }
 
 }  // namespace corvane::ui
