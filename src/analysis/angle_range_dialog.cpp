@@ -33,6 +33,19 @@ int Inside(const Scroll_Bar_State& bar, int value) { return std::clamp(value, ba
 
 }  // namespace
 
+Sweep_Ends Loaded_Sweep_Ends(const Airfoil_Store& st) {
+  const int n = st.Num_Alpha;
+  Sweep_Ends ends{st.AoA[0][0], st.AoA[0][n]};
+  bool any = false;
+  for (int s = 0; s < Slot_Count; ++s) {
+    if (!st.Slot_Filled(s)) continue;
+    ends.first = any ? std::min(ends.first, st.AoA[s][0]) : st.AoA[s][0];
+    ends.last = any ? std::max(ends.last, st.AoA[s][n]) : st.AoA[s][n];
+    any = true;
+  }
+  return ends;
+}
+
 Angle_Range_Dialog::Angle_Range_Dialog(App& app) : app_(app) {}
 
 void Angle_Range_Dialog::Form_Load() {
@@ -186,12 +199,11 @@ void Angle_Range_Dialog::OK_Click() {
         for (int i = 0; i <= n_; ++i) st.AoA[s][i] = alpha_list_[i] * st.Deg_To_Rad;
       }
     }
-    const double lowest = st.AoA[0][0];
-    const double highest = st.AoA[0][st.Num_Alpha];
-    if (st.Display_AoA < lowest) {
-      st.Display_AoA = lowest;
-    } else if (st.Display_AoA > highest) {
-      st.Display_AoA = highest;
+    const Sweep_Ends ends = changed_ ? Sweep_Ends{st.AoA[0][0], st.AoA[0][st.Num_Alpha]} : Loaded_Sweep_Ends(st);
+    if (st.Display_AoA < ends.first) {
+      st.Display_AoA = ends.first;
+    } else if (st.Display_AoA > ends.last) {
+      st.Display_AoA = ends.last;
     }
     Close();
   });

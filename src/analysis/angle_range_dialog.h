@@ -20,6 +20,14 @@ namespace corvane {
 
 class Output_Surface;
 
+// The lowest first angle and the highest last angle (radians) of the loaded airfoils, those of
+// airfoil 0 when none is loaded. When the airfoils share one sweep these are its ends; in the
+// constant-lift and wing modes each airfoil may have its own.
+struct Sweep_Ends {
+  double first, last;
+};
+Sweep_Ends Loaded_Sweep_Ends(const Airfoil_Store& st);
+
 class Angle_Range_Dialog : public Modal_Dialog {
  public:
   static constexpr int Offset_Twips = 80;
@@ -71,8 +79,9 @@ class Angle_Range_Dialog : public Modal_Dialog {
   // The chart box has its size: the chart is drawn on it, and again after every change until
   // the window closes.
   void Chart_Box_Resize(Output_Surface& box);
-  // OK: when the sweep was changed, Num_Alpha and the angles of all three slots are stored;
-  // the angle shown on the main window is kept inside the sweep of airfoil 0. Closes.
+  // OK: when the sweep was changed, Num_Alpha and the angles of all three slots are stored and
+  // the angle shown on the main window is kept inside the new sweep; unchanged, it is kept
+  // inside the angles of the loaded airfoils. Closes.
   void OK_Click();
   // The window goes (after OK, or closed otherwise without storing the angles).
   void Form_Unload();

@@ -16,12 +16,13 @@ namespace corvane {
 
 namespace {
 
-// The angle bar spans the sweep of airfoil 0 and shows Display_AoA, without redrawing.
+// The angle bar spans the sweep (from the lowest first to the highest last angle, should the
+// airfoils have kept angles of their own) and shows Display_AoA, without redrawing.
 void Fit_Alpha_Bar(App& app) {
   Airfoil_Store& st = app.st;
+  const Sweep_Ends ends = Loaded_Sweep_Ends(st);
   st.Alpha_Bar_Busy = true;
-  app.win.Alpha_Adjust_Bar.Max =
-      static_cast<int>(std::lround(100 * (st.AoA[0][st.Num_Alpha] - st.AoA[0][0]) / st.Deg_To_Rad));
+  app.win.Alpha_Adjust_Bar.Max = static_cast<int>(std::lround(100 * (ends.last - ends.first) / st.Deg_To_Rad));
   Set_Alpha_Bar_From_Display_AoA(app);
   st.Alpha_Bar_Busy = false;
 }

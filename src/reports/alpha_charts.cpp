@@ -161,6 +161,23 @@ void Degree_And_Lift_Lines(App& app, Output_Surface& surface) {
   }
 }
 
+// The small chart's margins are narrow: on screen its numbers are made smaller, down to 6
+// points, until the lift numbers fit left of the frame and the degree numbers under it.
+void Fit_Number_Font(const Airfoil_Store& st, Output_Surface& surface) {
+  if (surface.Is_Printer()) return;
+  constexpr double Smallest_Font = 6;
+  const double room_left = 0.1 * surface.Scale_Width();
+  const double room_below = 0.05 * surface.Scale_Height();
+  const auto too_big = [&] {
+    const double widest = std::max(surface.Text_Width(Format(st.Chart_Lower, "#0.00")),
+                                   surface.Text_Width(Format(st.Chart_Upper, "#0.00")));
+    return 1.5 * widest > room_left || surface.Text_Height("0") > room_below;
+  };
+  while (surface.Font_Size() > Smallest_Font && too_big()) {
+    surface.Set_Font_Size(std::max(Smallest_Font, surface.Font_Size() - 1));
+  }
+}
+
 }  // namespace
 
 std::string Mach_Heading(const Airfoil_Store& st) {
@@ -275,6 +292,7 @@ void GraphAlphaRange(App& app, const std::vector<double>& angles, Output_Surface
     // The proposed angles, under the curves: from the lift's zero line up to 8/5 of the
     // size of its lower bound.
     Alpha_Lift_Range(st, Largest(st, st.Lift_Coef));
+    Fit_Number_Font(st, surface);
     const double top = -1.6 * st.Chart_Lower;
     for (const double angle : angles) {
       const double a = Chart_Value(angle);

@@ -32,7 +32,8 @@ void Plot_VS_Alpha(App& app, const Per_Slot<Per_Angle<double>>& values, RGB colo
 // airfoils without legend and headings, the pitch and drag lines unnumbered, and the proposed
 // angles `angles` (degrees, first to last) as grey vertical lines from the lift's zero line up
 // to 8/5 of the size of its lower bound. The degree range follows the proposed first and last
-// angle; the chart ranges are left at the degree and lift ranges.
+// angle; the chart ranges are left at the degree and lift ranges. On screen the numbers take
+// a smaller font when the chart font does not fit the margins of a small surface.
 void GraphAlphaRange(App& app, const std::vector<double>& angles, Output_Surface& surface);
 
 // The drag polar; it ends at each airfoil's maximum lift.

@@ -1,7 +1,6 @@
 #include "ui/angle_range_view.h"
 
 #include <QButtonGroup>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QMenuBar>
@@ -20,8 +19,8 @@ namespace corvane::ui {
 
 namespace {
 
-constexpr int Chart_Width = 6000;  // twips
-constexpr int Chart_Height = 4000;
+constexpr int Chart_Width = 7200;  // twips
+constexpr int Chart_Height = 4800;
 constexpr int Label_Width = 900;
 
 class Angle_Range_View : public Dialog_View {
@@ -45,14 +44,16 @@ class Angle_Range_View : public Dialog_View {
     angle_bar_ = Bar("Angle_Bar", Qt::Horizontal, [this](int v) { logic_.Angle_Bar_Change(v); });
     angle_label_ = Value_Label("Angle_Label", [this] { logic_.Angle_Label_Click(); }, Label_Width);
     auto* ends_box = new QGroupBox("Minimum and Maximum");
-    auto* ends_grid = new QGridLayout(ends_box);
-    ends_grid->addWidget(minimum_, 0, 0);
-    ends_grid->addWidget(maximum_, 0, 1);
-    ends_grid->addWidget(reset_, 0, 2);
-    ends_grid->addWidget(angle_bar_, 1, 0, 1, 3);
-    ends_grid->addWidget(angle_label_, 1, 3);
-    ends_grid->addWidget(new QLabel("(degrees)"), 1, 4);
-    ends_grid->setColumnStretch(2, 1);
+    auto* ends_column = new QVBoxLayout(ends_box);
+    auto* options_row = new QHBoxLayout;
+    for (QRadioButton* option : {minimum_, maximum_, reset_}) options_row->addWidget(option);
+    options_row->addStretch(1);
+    auto* angle_row = new QHBoxLayout;
+    angle_row->addWidget(angle_bar_, 1);
+    angle_row->addWidget(angle_label_);
+    angle_row->addWidget(new QLabel("(degrees)"));
+    ends_column->addLayout(options_row);
+    ends_column->addLayout(angle_row);
 
     // "Number": the number bar and the number of angles.
     number_bar_ = Bar("Number_Bar", Qt::Horizontal, [this](int v) { logic_.Number_Bar_Change(v); });

@@ -321,21 +321,61 @@ TEST_F(Angle_Range_Fixture, Ok_Stores_The_Sweep_For_All_Slots_And_Keeps_The_Show
 }
 
 TEST_F(Angle_Range_Fixture, Ok_Without_A_Change_Leaves_Each_Airfoils_Own_Angles) {
-  st.mnuReynoldsNumber = false;
-  st.mnuConstantLift = true;
-  t.Fill_Slot(1, "Second", 41);
-  Set_Sweep(-3, 14, 9);
-  st.AoA[1][0] = -1 * st.Deg_To_Rad;
-  st.AoA[1][8] = 12 * st.Deg_To_Rad;
-  const auto angles = st.AoA;
-  st.Display_AoA = -5 * st.Deg_To_Rad;
-  dialog.Form_Load();
-  dialog.OK_Click();
-  EXPECT_TRUE(dialog.Closed());
-  EXPECT_EQ(st.AoA, angles);
-  EXPECT_EQ(st.Num_Alpha, 8);
-  EXPECT_FALSE(st.Dialog_OK);
-  EXPECT_NEAR(st.Display_AoA / st.Deg_To_Rad, -3, 1e-9);
+  struct Case {
+    double shown, expected;  // degrees
+  };
+  // Airfoil 0 flies -3 .. 14 degrees, airfoil 1 -6 .. 12: the shown angle stays inside both.
+  for (const Case c : {Case{-5, -5}, Case{-7, -6}, Case{20, 14}, Case{13, 13}}) {
+    SCOPED_TRACE(c.shown);
+    st.mnuReynoldsNumber = false;
+    st.mnuConstantLift = true;
+    t.Fill_Slot(1, "Second", 41);
+    Set_Sweep(-3, 14, 9);
+    st.AoA[1][0] = -6 * st.Deg_To_Rad;
+    st.AoA[1][8] = 12 * st.Deg_To_Rad;
+    const auto angles = st.AoA;
+    st.Display_AoA = c.shown * st.Deg_To_Rad;
+    dialog.Form_Load();
+    dialog.OK_Click();
+    EXPECT_TRUE(dialog.Closed());
+    EXPECT_EQ(st.AoA, angles);
+    EXPECT_EQ(st.Num_Alpha, 8);
+    EXPECT_FALSE(st.Dialog_OK);
+    EXPECT_NEAR(st.Display_AoA / st.Deg_To_Rad, c.expected, 1e-9);
+  }
+}
+
+TEST_F(Angle_Range_Fixture, The_Loaded_Sweep_Runs_From_The_Lowest_First_To_The_Highest_Last_Angle) {
+  struct Case {
+    bool second, third;            // loaded besides the first
+    double first, last;            // degrees
+  };
+  const Case cases[] = {
+      {false, false, -3, 14},
+      {true, false, -6, 14},
+      {false, true, -3, 20},
+      {true, true, -6, 20},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.second << c.third);
+    Test_App fresh;
+    Airfoil_Store& s = fresh.st();
+    fresh.Fill_Slot(0, "First", 41);
+    if (c.second) fresh.Fill_Slot(1, "Second", 41);
+    if (c.third) fresh.Fill_Slot(2, "Third", 41);
+    const double d = s.Deg_To_Rad;
+    s.AoA[0][0] = -3 * d, s.AoA[0][8] = 14 * d;
+    s.AoA[1][0] = -6 * d, s.AoA[1][8] = 12 * d;
+    s.AoA[2][0] = 1 * d, s.AoA[2][8] = 20 * d;
+    const Sweep_Ends ends = Loaded_Sweep_Ends(s);
+    EXPECT_NEAR(ends.first / d, c.first, 1e-12);
+    EXPECT_NEAR(ends.last / d, c.last, 1e-12);
+  }
+  // With nothing loaded, airfoil 0's.
+  Test_App empty;
+  const Sweep_Ends ends = Loaded_Sweep_Ends(empty.st());
+  EXPECT_EQ(ends.first, empty.st().AoA[0][0]);
+  EXPECT_EQ(ends.last, empty.st().AoA[0][empty.st().Num_Alpha]);
 }
 
 TEST_F(Angle_Range_Fixture, Closing_Otherwise_Stores_No_Angles) {
@@ -489,6 +529,39 @@ TEST_F(Angle_Range_Chart, Ranges_And_Lines_Follow_The_Results) {
     EXPECT_EQ(Left_Numbers(), c.lift_numbers);
     // Only the lift and the degrees carry numbers.
     EXPECT_EQ(box.Of_Kind(Drawn::Kind::Text).size(), c.lift_numbers.size() + Bottom_Numbers().size());
+  }
+}
+
+TEST_F(Angle_Range_Chart, The_Numbers_Take_A_Font_That_Fits_The_Margins_Of_The_Box) {
+  struct Case {
+    int font;  // the chart font chosen in the graphic options
+    double width, height;
+    double expected;
+    bool inside;  // every number lies inside the box
+  };
+  const Case cases[] = {
+      {8, 400, 300, 8, true},
+      {12, 400, 300, 8, true},    // the lift numbers too wide for the left margin
+      {12, 800, 600, 12, true},
+      {10, 400, 200, 6, true},    // the degree numbers too high for the bottom margin
+      {8, 200, 300, 6, false},    // 6 points at the smallest
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.font << ' ' << c.width << 'x' << c.height);
+    st.Screen_Font_Size = c.font;
+    Recording_Surface small{Surface_Kind::Chart_Picture, c.width, c.height};
+    dialog.Form_Load();
+    dialog.Chart_Box_Resize(small);
+    const auto texts = small.Of_Kind(Drawn::Kind::Text);
+    ASSERT_FALSE(texts.empty());
+    for (const auto& d : texts) {
+      EXPECT_EQ(d.font_size, c.expected) << d.text;
+      if (!c.inside) continue;
+      EXPECT_GE(d.x1, 0) << d.text;
+      EXPECT_LE(d.x1 + small.Text_Width(d.text), c.width) << d.text;
+      EXPECT_LE(d.y1 + 1.5 * d.font_size, c.height) << d.text;
+    }
+    dialog.Form_Unload();
   }
 }
 

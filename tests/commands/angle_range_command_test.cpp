@@ -135,6 +135,34 @@ TEST(Angle_Range_Command, Ok_Without_A_Change_Only_Fits_The_Angle_Bar) {
   EXPECT_FALSE(st.Dialog_OK);
 }
 
+TEST(Angle_Range_Command, Ok_Without_A_Change_In_A_Flight_Mode_Keeps_The_Angle_Bar_Over_Every_Airfoil) {
+  Test_App t;
+  auto& st = t.st();
+  t.Fill_Slot(0, "First", 41);
+  t.Fill_Slot(1, "Second", 41);
+  st.Num_Airfoil = 2;
+  st.mnuReynoldsNumber = false;
+  st.mnuConstantLift = true;
+  // Each airfoil has the angles its own speeds gave it.
+  for (int i = 0; i <= 8; ++i) {
+    st.AoA[0][i] = (-3 + 2 * i) * st.Deg_To_Rad;
+    st.AoA[1][i] = (-6 + 2.25 * i) * st.Deg_To_Rad;
+  }
+  const auto angles = st.AoA;
+  st.Airfoil = 1;
+  st.Display_AoA = -6 * st.Deg_To_Rad;
+  Script_Angles(t, [](Angle_Range_Dialog& d) { d.OK_Click(); });
+  Run_Command(t.app, Command::Angle_Range);
+
+  ASSERT_TRUE(t.services.messages.empty()) << t.services.messages.front().text;
+  EXPECT_EQ(t.services.shown_dialogs, std::vector<std::string>{"Angle Of Attack"});
+  EXPECT_EQ(st.AoA, angles);
+  // From -6 degrees (airfoil 1) to 13 (airfoil 0); the lowest angle stays shown.
+  EXPECT_EQ(t.window.Alpha_Adjust_Bar.Max, 1900);
+  EXPECT_NEAR(st.Display_AoA / st.Deg_To_Rad, -6, 1e-9);
+  EXPECT_FALSE(st.Alpha_Bar_Busy);
+}
+
 TEST(Angle_Range_Command, In_The_Constant_Lift_Mode_Shows_Its_Dialog_And_Flies_The_New_Number_Of_Angles) {
   Test_App t;
   auto& st = t.st();
