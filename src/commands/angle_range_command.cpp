@@ -6,6 +6,7 @@
 #include "commands/flight_commands.h"
 #include "core/errors.h"
 #include "core/lifecycle.h"
+#include "core/runtime_error.h"
 #include "core/services.h"
 #include "core/store.h"
 #include "display/main_view.h"
@@ -46,7 +47,7 @@ void Recalculate_At_Constant_Reynolds(App& app) {
   const int a = st.Airfoil;
   for (int i = 1; i <= st.Num_Alpha; ++i) {
     st.Reynolds[a][i] = st.Reynolds[a][i - 1];
-    st.Free_Stream_Velocity[a][i] = st.Reynolds[a][i] * st.Viscosity / (st.Density * st.Chord[a]);
+    st.Free_Stream_Velocity[a][i] = Divide(st.Reynolds[a][i] * st.Viscosity, st.Density * st.Chord[a]);
   }
   Clear_Main_View(app);
   app.services.Yield();

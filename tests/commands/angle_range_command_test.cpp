@@ -9,6 +9,7 @@
 #include "analysis/driver.h"
 #include "commands/main_commands.h"
 #include "commands/menu.h"
+#include "core/messages.h"
 #include "generators/naca_4_5.h"
 #include "test_app.h"
 #include "viscous/constant_lift_dialog.h"
@@ -112,6 +113,17 @@ TEST(Angle_Range_Command, In_The_Reynolds_Mode_Analyses_Every_Airfoil_Over_The_N
     EXPECT_FALSE(st.Dialog_OK);
     EXPECT_FALSE(st.Alpha_Bar_Busy);
   }
+}
+
+TEST(Angle_Range_Command, A_Failure_Shows_The_Standard_Message_Naming_The_Command) {
+  Test_App t;
+  auto& st = t.st();
+  t.Fill_Slot(0, "First", 41);
+  st.Chord[0] = 0;  // no speed follows from a Reynolds number
+  Script_Angles(t, New_Sweep);
+  Run_Command(t.app, Command::Angle_Range);
+  EXPECT_EQ(t.services.Message_Texts(), std::vector<std::string>{msg::Standard_Error(11, "mnuAlpha_Click")});
+  for (int i = 1; i <= st.Num_Alpha; ++i) EXPECT_TRUE(std::isfinite(st.Free_Stream_Velocity[0][i])) << i;
 }
 
 TEST(Angle_Range_Command, Ok_Without_A_Change_Only_Fits_The_Angle_Bar) {
