@@ -17,28 +17,6 @@ namespace corvane {
 
 namespace {
 
-// Shows a dialog (the services load it first). A dialog that comes back without having been
-// closed by one of its buttons, or whose showing fails, counts as cancelled, so that nothing
-// it changed while open (the chord units of the coordinates) outlives it.
-template <class Dialog>
-void Show(App& app, Dialog& dialog) {
-  try {
-    app.services.Show_Modal(dialog);
-  } catch (...) {
-    dialog.Cancel_Click();
-    throw;
-  }
-  if (!dialog.Closed()) dialog.Cancel_Click();
-}
-
-// Every airfoil analysed again at the new flight condition.
-void Calculate_All(App& app) {
-  Airfoil_Store& st = app.st;
-  st.Calc_All = true;
-  Calculate(app);
-  st.Calc_All = false;
-}
-
 // The ticks of the operating modes and of the analysis model, to put back after a Cancel.
 struct Mode_Ticks {
   bool reynolds, constant_lift, wing, inviscid, viscous;
@@ -75,6 +53,15 @@ void Show_New_Angles(App& app) {
   app.st.Dialog_OK = false;
 }
 
+}  // namespace
+
+void Calculate_All(App& app) {
+  Airfoil_Store& st = app.st;
+  st.Calc_All = true;
+  Calculate(app);
+  st.Calc_All = false;
+}
+
 void Constant_Lift_For_Every_Airfoil(App& app) {
   for (int s = 0; s < app.st.Num_Airfoil; ++s) {
     if (app.st.Slot_Filled(s)) Constant_Lift_Calculation(app, s);
@@ -82,7 +69,6 @@ void Constant_Lift_For_Every_Airfoil(App& app) {
   }
 }
 
-// The wing calculation; a slot it could not analyse empties all three.
 void Wing_For_Every_Section(App& app) {
   Airfoil_Store& st = app.st;
   Wing_Calculation(app);
@@ -91,13 +77,11 @@ void Wing_For_Every_Section(App& app) {
   st.Error_Flag = false;
 }
 
-}  // namespace
-
 void Recalculate_In_Mode(App& app) {
   Airfoil_Store& st = app.st;
   if (st.mnuConstantLift) {
     Constant_Lift_Dialog dialog(app);
-    Show(app, dialog);
+    Show_Flight_Dialog(app, dialog);
     Constant_Lift_For_Every_Airfoil(app);
     if (st.mnuConstantLift) Show_New_Angles(app);
   } else if (st.mnuWing) {
@@ -118,7 +102,7 @@ void mnuConstantLift_Click(App& app) {
       return;
     }
     Constant_Lift_Dialog dialog(app);
-    Show(app, dialog);
+    Show_Flight_Dialog(app, dialog);
     if (!st.Dialog_OK) {
       before.Restore(st);
       Display(app);
@@ -142,7 +126,7 @@ void mnuWing_Click(App& app) {
     Tick_Mode(st, false, true);
     Tick_Viscous(st);
     Wing_Dialog dialog(app);
-    Show(app, dialog);
+    Show_Flight_Dialog(app, dialog);
     if (!st.Dialog_OK) {
       before.Restore(st);
       if (st.Current_Filled()) Display(app);
@@ -166,7 +150,7 @@ void mnuReynoldsNumber_Click(App& app) {
     // One sweep of angles for every airfoil.
     for (int s = 1; s < Slot_Count; ++s) st.AoA[s] = st.AoA[0];
     Reynolds_Number_Dialog dialog(app);
-    Show(app, dialog);
+    Show_Flight_Dialog(app, dialog);
     if (!st.Dialog_OK) return;
     Clear_Main_View(app);
     Calculate_All(app);
@@ -177,7 +161,7 @@ void mnuSurfaceCondtions_Click(App& app) {
   Guarded(app, "mnuSurfaceCondtions_Click", [&] {
     Airfoil_Store& st = app.st;
     Surface_Conditions_Dialog dialog(app);
-    Show(app, dialog);
+    Show_Flight_Dialog(app, dialog);
     if (!st.Current_Filled() || !st.Dialog_OK) return;
     Clear_Main_View(app);
     if (!st.mnuReynoldsNumber && !st.mnuConstantLift && !st.mnuWing) st.mnuReynoldsNumber = true;

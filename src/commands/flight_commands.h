@@ -3,8 +3,34 @@
 #pragma once
 
 #include "core/app.h"
+#include "core/services.h"
 
 namespace corvane {
+
+// Shows a flight-condition dialog (the services load it first). A dialog that comes back
+// without having been closed by one of its buttons, or whose showing fails, counts as
+// cancelled, so that nothing it changed while open (the chord units of the coordinates)
+// outlives it.
+template <class Dialog>
+void Show_Flight_Dialog(App& app, Dialog& dialog) {
+  try {
+    app.services.Show_Modal(dialog);
+  } catch (...) {
+    dialog.Cancel_Click();
+    throw;
+  }
+  if (!dialog.Closed()) dialog.Cancel_Click();
+}
+
+// Every airfoil analysed again at the new flight condition (Calculate with Calc_All).
+void Calculate_All(App& app);
+
+// The constant-lift calculation of every airfoil in use; it stops when a failure restarted
+// every slot in the Reynolds-number mode.
+void Constant_Lift_For_Every_Airfoil(App& app);
+
+// The wing calculation; a slot it could not analyse empties all three.
+void Wing_For_Every_Section(App& app);
 
 // Ticks the Reynolds-number mode, gives every airfoil the angles of airfoil 0, shows the
 // "Reynolds Number" dialog and, after OK, analyses every airfoil.

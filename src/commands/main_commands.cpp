@@ -2,6 +2,7 @@
 
 #include "analysis/driver.h"
 #include "commands/about_dialog.h"
+#include "commands/angle_range_command.h"
 #include "commands/hand_over.h"
 #include "commands/flight_commands.h"
 #include "core/errors.h"
@@ -294,6 +295,9 @@ void Run_Command(App& app, Command command) {
       break;
     case Command::Rename_Airfoil:
       Rename_Command(app);
+      break;
+    case Command::Angle_Range:
+      mnuAlpha_Click(app);
       break;
     case Command::Help:
       Help_Command(app, Main_Help_Topic(st), "mnuHelp_Click");

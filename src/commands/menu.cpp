@@ -140,6 +140,7 @@ bool Command_Available(Command command) {
     case Command::Show_Airfoil_Points:
     case Command::Graphic_Options:
     case Command::Rename_Airfoil:
+    case Command::Angle_Range:
     case Command::Help:
     case Command::About:
     case Command::Inviscid:

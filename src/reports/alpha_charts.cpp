@@ -18,6 +18,7 @@ constexpr int Alpha_Color_Step = 80;
 constexpr RGB Lift_Color{0, 0, 255};
 constexpr RGB Pitch_Color{255, 0, 0};
 constexpr RGB Drag_Color{0, 255, 0};
+constexpr RGB Proposed_Angle_Color{204, 204, 204};
 
 double Degrees(const Airfoil_Store& st, double radians) { return Divide(radians, st.Deg_To_Rad); }
 
@@ -97,6 +98,40 @@ void Heading_Lines(App& app, Output_Surface& surface, bool viscous) {
   if (st.mnuKarmanTsien) Print_Heading_Label(app, Mach_Heading(st), Black, surface);
 }
 
+// The degree range of the alpha plot from the sweep's first and last angle: left -8, -4 or 0,
+// right the first of 12, 16, ... 28 not below the last angle, else 32.
+void Alpha_Degree_Range(Airfoil_Store& st, double first, double last) {
+  st.Chart_Left = first >= 0 ? 0 : first >= -4 ? -4 : -8;
+  st.Chart_Right = last > 28 ? 32 : last > 24 ? 28 : last > 20 ? 24 : last > 16 ? 20 : last > 12 ? 16 : 12;
+}
+
+// The pitch range: the lower bound the first step below the smallest pitching moment, the
+// upper bound twice its size, so that zero lies at a third of the height.
+void Alpha_Pitch_Range(Airfoil_Store& st) {
+  const double pitch_min = Smallest(st, st.Pitch_Coef);
+  st.Chart_Lower = pitch_min > -0.1    ? -0.1
+                   : pitch_min > -0.2  ? -0.2
+                   : pitch_min > -0.25 ? -0.25
+                   : pitch_min > -0.4  ? -0.4
+                   : pitch_min > -0.5  ? -0.5
+                                       : -1;
+  st.Chart_Upper = -2 * st.Chart_Lower;
+}
+
+// The drag range: the upper bound the first step above the largest drag, the lower bound
+// half its size below zero.
+void Alpha_Drag_Range(Airfoil_Store& st) {
+  const double drag_max = Largest(st, st.Drag_Coef);
+  st.Chart_Upper = drag_max < 0.02    ? 0.02
+                   : drag_max < 0.025 ? 0.025
+                   : drag_max < 0.04  ? 0.04
+                   : drag_max < 0.05  ? 0.05
+                   : drag_max < 0.08  ? 0.08
+                   : drag_max < 0.1   ? 0.1
+                                      : 0.2;
+  st.Chart_Lower = -0.5 * st.Chart_Upper;
+}
+
 // The lift range of the alpha plot from the largest lift coefficient.
 void Alpha_Lift_Range(Airfoil_Store& st, double largest_lift) {
   struct Step {
@@ -112,6 +147,35 @@ void Alpha_Lift_Range(Airfoil_Store& st, double largest_lift) {
     }
   }
   st.Chart_Lower = -st.Chart_Upper / 2;
+}
+
+// The vertical lines every 4 degrees with their numbers, and the lift numbers on the left at
+// the bottom, the top, zero (the thick line) and half the top.
+void Degree_And_Lift_Lines(App& app, Output_Surface& surface) {
+  const Airfoil_Store& st = app.st;
+  const int left = static_cast<int>(std::lround(st.Chart_Left));
+  const int right = static_cast<int>(std::lround(st.Chart_Right));
+  for (int a = left; a <= right; a += 4) Plot_Vertical_Grid_Line(app, Chart_U(st, a), a, Black, surface);
+  for (const double value : {st.Chart_Lower, st.Chart_Upper, 0.0, st.Chart_Upper / 2}) {
+    Plot_Horizontal_Grid_Line_Left(app, Chart_V(st, value), value, Black, surface);
+  }
+}
+
+// The small chart's margins are narrow: on screen its numbers are made smaller, down to 6
+// points, until the lift numbers fit left of the frame and the degree numbers under it.
+void Fit_Number_Font(const Airfoil_Store& st, Output_Surface& surface) {
+  if (surface.Is_Printer()) return;
+  constexpr double Smallest_Font = 6;
+  const double room_left = 0.1 * surface.Scale_Width();
+  const double room_below = 0.05 * surface.Scale_Height();
+  const auto too_big = [&] {
+    const double widest = std::max(surface.Text_Width(Format(st.Chart_Lower, "#0.00")),
+                                   surface.Text_Width(Format(st.Chart_Upper, "#0.00")));
+    return 1.5 * widest > room_left || surface.Text_Height("0") > room_below;
+  };
+  while (surface.Font_Size() > Smallest_Font && too_big()) {
+    surface.Set_Font_Size(std::max(Smallest_Font, surface.Font_Size() - 1));
+  }
 }
 
 }  // namespace
@@ -170,18 +234,10 @@ void GraphAlpha(App& app, Output_Surface& surface) {
       first = std::min(first, Chart_Value(Degrees(st, st.AoA[s][0])));
       last = std::max(last, Chart_Value(Degrees(st, st.AoA[s][st.Num_Alpha])));
     }
-    st.Chart_Left = first >= 0 ? 0 : first >= -4 ? -4 : -8;
-    st.Chart_Right = last > 28 ? 32 : last > 24 ? 28 : last > 20 ? 24 : last > 16 ? 20 : last > 12 ? 16 : 12;
+    Alpha_Degree_Range(st, first, last);
 
     // Pitching moment, with the right-axis numbers of the lower third.
-    const double pitch_min = Smallest(st, st.Pitch_Coef);
-    st.Chart_Lower = pitch_min > -0.1    ? -0.1
-                     : pitch_min > -0.2  ? -0.2
-                     : pitch_min > -0.25 ? -0.25
-                     : pitch_min > -0.4  ? -0.4
-                     : pitch_min > -0.5  ? -0.5
-                                         : -1;
-    st.Chart_Upper = -2 * st.Chart_Lower;
+    Alpha_Pitch_Range(st);
     Plot_VS_Alpha(app, st.Pitch_Coef, Pitch_Color, Alpha_Color_Step, surface, symbol);
     for (int k = 0; k <= 5; ++k) {
       const double value = st.Chart_Lower * (1 - k / 5.0);
@@ -190,15 +246,7 @@ void GraphAlpha(App& app, Output_Surface& surface) {
 
     if (viscous) {
       // Drag, with the right-axis numbers of the upper two thirds.
-      const double drag_max = Largest(st, st.Drag_Coef);
-      st.Chart_Upper = drag_max < 0.02    ? 0.02
-                       : drag_max < 0.025 ? 0.025
-                       : drag_max < 0.04  ? 0.04
-                       : drag_max < 0.05  ? 0.05
-                       : drag_max < 0.08  ? 0.08
-                       : drag_max < 0.1   ? 0.1
-                                          : 0.2;
-      st.Chart_Lower = -0.5 * st.Chart_Upper;
+      Alpha_Drag_Range(st);
       Plot_VS_Alpha(app, st.Drag_Coef, Drag_Color, Alpha_Color_Step, surface, symbol);
       for (int k = 0; k <= 10; ++k) {
         const double value = st.Chart_Upper * k / 10.0;
@@ -215,13 +263,7 @@ void GraphAlpha(App& app, Output_Surface& surface) {
     Alpha_Lift_Range(st, Largest(st, st.Lift_Coef));
     Plot_VS_Alpha(app, st.Lift_Coef, Lift_Color, Alpha_Color_Step, surface, symbol);
 
-    // Degrees every 4 across, the lift numbers on the left.
-    const int left = static_cast<int>(std::lround(st.Chart_Left));
-    const int right = static_cast<int>(std::lround(st.Chart_Right));
-    for (int a = left; a <= right; a += 4) Plot_Vertical_Grid_Line(app, Chart_U(st, a), a, Black, surface);
-    for (const double value : {st.Chart_Lower, st.Chart_Upper, 0.0, st.Chart_Upper / 2}) {
-      Plot_Horizontal_Grid_Line_Left(app, Chart_V(st, value), value, Black, surface);
-    }
+    Degree_And_Lift_Lines(app, surface);
 
     // Legend rows, then the heading lines.
     surface.Set_Current_Y(0.1 * surface.Text_Height("A"));
@@ -236,6 +278,49 @@ void GraphAlpha(App& app, Output_Surface& surface) {
                [](int s) { return Slot_Color(Pitch_Color, s, Alpha_Color_Step); });
     if (st.mnuWing) Reynolds_Range_Row(st, surface, slots);
     Heading_Lines(app, surface, viscous);
+    surface.Set_Fore_Color(Black);
+  });
+}
+
+void GraphAlphaRange(App& app, const std::vector<double>& angles, Output_Surface& surface) {
+  Guarded(app, "GraphAlphaRange", [&] {
+    Airfoil_Store& st = app.st;
+    const int symbol = Apply_Output_Target(st, surface);
+    if (angles.empty()) return;
+    Alpha_Degree_Range(st, Chart_Value(angles.front()), Chart_Value(angles.back()));
+
+    // The proposed angles, under the curves: from the lift's zero line up to 8/5 of the
+    // size of its lower bound.
+    Alpha_Lift_Range(st, Largest(st, st.Lift_Coef));
+    Fit_Number_Font(st, surface);
+    const double top = -1.6 * st.Chart_Lower;
+    for (const double angle : angles) {
+      const double a = Chart_Value(angle);
+      if (a < st.Chart_Left || a > st.Chart_Right) continue;
+      const Frame_Point bottom_end = Chart_Point(st, a, 0, surface);
+      const Frame_Point top_end = Chart_Point(st, a, top, surface);
+      surface.Line(bottom_end.X, bottom_end.Y, top_end.X, top_end.Y, Proposed_Angle_Color);
+    }
+
+    // Pitching moment, its lines from the lower bound up to zero.
+    Alpha_Pitch_Range(st);
+    Plot_VS_Alpha(app, st.Pitch_Coef, Pitch_Color, Alpha_Color_Step, surface, symbol);
+    for (int k = 0; k <= 5; ++k) {
+      Plot_Horizontal_Grid_Line(app, Chart_V(st, st.Chart_Lower * (1 - k / 5.0)), Black, surface);
+    }
+
+    // Drag, its lines from zero up to the upper bound.
+    if (st.mnuViscous) {
+      Alpha_Drag_Range(st);
+      Plot_VS_Alpha(app, st.Drag_Coef, Drag_Color, Alpha_Color_Step, surface, symbol);
+      for (int k = 0; k <= 10; ++k) {
+        Plot_Horizontal_Grid_Line(app, Chart_V(st, st.Chart_Upper * k / 10.0), Black, surface);
+      }
+    }
+
+    Alpha_Lift_Range(st, Largest(st, st.Lift_Coef));
+    Plot_VS_Alpha(app, st.Lift_Coef, Lift_Color, Alpha_Color_Step, surface, symbol);
+    Degree_And_Lift_Lines(app, surface);
     surface.Set_Fore_Color(Black);
   });
 }

@@ -28,6 +28,14 @@ void GraphAlpha(App& app, Output_Surface& surface);
 void Plot_VS_Alpha(App& app, const Per_Slot<Per_Angle<double>>& values, RGB color, int step,
                    Output_Surface& surface, int symbol_size);
 
+// The small chart of the "Angle Of Attack" dialog: the alpha plot's curves of the loaded
+// airfoils without legend and headings, the pitch and drag lines unnumbered, and the proposed
+// angles `angles` (degrees, first to last) as grey vertical lines from the lift's zero line up
+// to 8/5 of the size of its lower bound. The degree range follows the proposed first and last
+// angle; the chart ranges are left at the degree and lift ranges. On screen the numbers take
+// a smaller font when the chart font does not fit the margins of a small surface.
+void GraphAlphaRange(App& app, const std::vector<double>& angles, Output_Surface& surface);
+
 // The drag polar; it ends at each airfoil's maximum lift.
 void GraphPolar(App& app, Output_Surface& surface, int symbol_size);
 

@@ -21,6 +21,7 @@
 #include "geometry_files/dxf_import_dialog.h"
 #include "geometry_files/dxf_writer.h"
 #include "geometry_files/xyz_import_dialog.h"
+#include "ui/angle_range_view.h"
 #include "ui/chart_window_view.h"
 #include "ui/control_surface_view.h"
 #include "ui/coordinate_import_view.h"
@@ -140,6 +141,7 @@ void Register_Views(Qt_Services& services) {
   services.Register_View<Chart_Window_Dialog>(Make_Chart_Window_View);
   services.Register_View<Control_Surface_Dialog>(Make_Control_Surface_View);
   services.Register_View<Inverse_Design_Dialog>(Make_Inverse_Design_View);
+  services.Register_View<Angle_Range_Dialog>(Make_Angle_Range_View);
 }
 
 }  // namespace corvane::ui

@@ -36,16 +36,29 @@ QMenuBar* Dialog_View::Help_Menu(std::function<void()> on_help) {
   return menu;
 }
 
-QHBoxLayout* Dialog_View::Ok_Cancel_Row(std::function<void()> on_ok, const char* ok_name) {
+QPushButton* Dialog_View::Ok_Button(std::function<void()> on_ok, const char* ok_name) {
   auto* ok = new QPushButton("OK");
   ok->setObjectName(ok_name);
   ok->setDefault(true);
-  auto* cancel = new QPushButton("Cancel");
-  cancel->setObjectName("Cancel");
   connect(ok, &QPushButton::clicked, this, [this, on_ok = std::move(on_ok)] {
     Forward(on_ok);
     if (logic_.Closed()) accept();
   });
+  return ok;
+}
+
+QHBoxLayout* Dialog_View::Ok_Row(std::function<void()> on_ok, const char* ok_name) {
+  auto* row = new QHBoxLayout;
+  row->addStretch(1);
+  row->addWidget(Ok_Button(std::move(on_ok), ok_name));
+  row->addStretch(1);
+  return row;
+}
+
+QHBoxLayout* Dialog_View::Ok_Cancel_Row(std::function<void()> on_ok, const char* ok_name) {
+  QPushButton* ok = Ok_Button(std::move(on_ok), ok_name);
+  auto* cancel = new QPushButton("Cancel");
+  cancel->setObjectName("Cancel");
   connect(cancel, &QPushButton::clicked, this, [this] { reject(); });
   auto* row = new QHBoxLayout;
   row->addStretch(1);

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScrollBar>
 #include <functional>
 
@@ -40,8 +41,12 @@ class Dialog_View : public QDialog {
   // The centred "OK" and "Cancel" buttons. OK runs `on_ok` and closes the window when the
   // logic has closed; Cancel runs the logic's Cancel.
   QHBoxLayout* Ok_Cancel_Row(std::function<void()> on_ok, const char* ok_name = "OK");
+  // The centred "OK" button alone, for a dialog without Cancel.
+  QHBoxLayout* Ok_Row(std::function<void()> on_ok, const char* ok_name = "OK");
 
  private:
+  QPushButton* Ok_Button(std::function<void()> on_ok, const char* ok_name);
+
   Modal_Dialog& logic_;
 };
 
