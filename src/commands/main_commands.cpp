@@ -13,6 +13,7 @@
 #include "core/slots.h"
 #include "display/graphic_options.h"
 #include "display/main_view.h"
+#include "generators/mean_line.h"
 #include "generators/naca_4_5.h"
 #include "generators/naca_6_7.h"
 #include "geometry_files/coordinate_file.h"
@@ -72,6 +73,26 @@ void Create_Naca_6_7_Command(App& app) {
   Guarded(app, "mnuCreate_Click", [&] {
     Naca_6_7_Dialog dialog(app);
     Hand_Over(app, dialog, Hand_Over_Kind::Load_Or_Create);
+  });
+}
+
+// Edit > "Mean Line Modification ...". The pointer shows the hourglass from the start, while
+// the camber line is extracted, until the new shape has been analysed.
+void Mean_Line_Command(App& app) {
+  Guarded(app, "mnuMeanLineModify_Click", [&] {
+    if (!app.st.Current_Filled()) {
+      app.services.Message(std::string(msg::No_Airfoil_To_Modify));
+      return;
+    }
+    struct Busy_Pointer {
+      Services& services;
+      explicit Busy_Pointer(Services& s) : services(s) { services.Set_Busy_Pointer(true); }
+      ~Busy_Pointer() { services.Set_Busy_Pointer(false); }
+      Busy_Pointer(const Busy_Pointer&) = delete;
+      Busy_Pointer& operator=(const Busy_Pointer&) = delete;
+    } busy(app.services);
+    Mean_Line_Dialog dialog(app);
+    Hand_Over(app, dialog, Hand_Over_Kind::Mean_Line);
   });
 }
 
@@ -192,6 +213,9 @@ void Run_Command(App& app, Command command) {
       break;
     case Command::Create_Naca_6_7:
       Create_Naca_6_7_Command(app);
+      break;
+    case Command::Mean_Line:
+      Mean_Line_Command(app);
       break;
     case Command::Exit:
       SaveDirectoryInformation(app);

@@ -122,6 +122,7 @@ bool Command_Available(Command command) {
     case Command::Close:
     case Command::Create_Naca_4_5:
     case Command::Create_Naca_6_7:
+    case Command::Mean_Line:
     case Command::Exit:
     case Command::Current_View_Help:
     case Command::View_Velocity:

@@ -122,5 +122,10 @@ std::string Xyz_Line_Not_Numeric(int line);
 std::string Xyz_Not_An_Airfoil();
 std::string Xyz_Doubtful_Data();
 
+// Mean-line modification: the airfoil could not be split into camber line and thickness.
+std::string Mean_Line_Spline_Failed();    // the lower surface could not be fitted
+std::string Mean_Line_Points_Too_Close();  // the lower surface could not be evaluated
+std::string Camber_Point_Ahead_Of_Leading_Edge();
+
 }  // namespace msg
 }  // namespace corvane

@@ -28,6 +28,10 @@ using Section_Coordinates = std::array<double, Section_Point_Count + 1>;
 void Store_Section(Airfoil_Store& st, const std::string& name, const Section_Coordinates& x,
                    const Section_Coordinates& y);
 
+// The view geometry of the generators' previews: the chord 95 per cent of the main
+// picture's width, centred, three quarters of the way down.
+void Set_Preview_Geometry(App& app);
+
 // Previews the current slot's section on the main view: the view scaled to 95 per cent of the
 // picture's width with the chord three quarters of the way down, the outline at zero angle,
 // and over it the mean line through points 1..n of (xc, yc) (chord fractions, index 0 unused).

@@ -10,6 +10,7 @@
 
 #include "commands/about_dialog.h"
 #include "core/rename_dialog.h"
+#include "generators/mean_line.h"
 #include "generators/naca_4_5.h"
 #include "generators/naca_6_7.h"
 #include "geometry_files/coordinate_file_dialog.h"
@@ -21,6 +22,7 @@
 #include "ui/coordinate_import_view.h"
 #include "ui/dialog_support.h"
 #include "ui/dxf_save_view.h"
+#include "ui/mean_line_view.h"
 #include "ui/naca_4_5_view.h"
 #include "ui/naca_6_7_view.h"
 #include "ui/display_options_view.h"
@@ -121,6 +123,7 @@ void Register_Views(Qt_Services& services) {
       [](About_Dialog& d, QWidget* parent) { return std::make_unique<About_View>(d, parent); });
   services.Register_View<Naca_4_5_Dialog>(&Make_Naca_4_5_View);
   services.Register_View<Naca_6_7_Dialog>(&Make_Naca_6_7_View);
+  services.Register_View<Mean_Line_Dialog>(&Make_Mean_Line_View);
   services.Register_View<Display_Options_Dialog>(Make_Display_Options_View);
   services.Register_View<Reynolds_Number_Dialog>(Make_Reynolds_Number_View);
   services.Register_View<Surface_Conditions_Dialog>(Make_Surface_Conditions_View);
