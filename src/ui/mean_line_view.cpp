@@ -88,6 +88,11 @@ class Mean_Line_View : public Dialog_View {
     }
     lift_grid->setColumnStretch(2, 1);
     line_grid->setColumnStretch(2, 1);
+    // Wide enough for the captions of both mean-line types, so that switching the type does
+    // not move the bars.
+    const QFontMetrics caption(lift_frame_->font());
+    lift_frame_->setMinimumWidth(caption.horizontalAdvance("Design Lift Coefficient") + Twips(1600));
+    line_frame_->setMinimumWidth(caption.horizontalAdvance("Chordwide Postion Of Maximum") + Twips(300));
     auto* bars_row = new QHBoxLayout;
     bars_row->addWidget(lift_frame_, 3);
     bars_row->addWidget(line_frame_, 2);
@@ -114,7 +119,7 @@ class Mean_Line_View : public Dialog_View {
     layout->addLayout(bars_row);
     layout->addWidget(theory);
     layout->addLayout(buttons);
-    setMinimumWidth(Twips(7800));
+    setMinimumWidth(Twips(9000));
     ok_ = findChild<QPushButton*>("OK");
 
     Show_State();
