@@ -106,6 +106,19 @@ double Spline_Fit(App& app, int N, std::span<const double> X1, std::span<const d
   return result;
 }
 
+double End_Slope(App& app, int N, std::span<const double> X1, std::span<const double> Y1,
+                 std::span<const double> YPP, Spline_End end, double h) {
+  Require(X1, N);
+  if (N < 1) Raise(err::Subscript);
+  const bool first = end == Spline_End::First;
+  const double x0 = first ? X1[1] : X1[static_cast<std::size_t>(N)];
+  const double step = first ? h : -h;
+  double y[5];
+  for (int k = 0; k < 5; ++k) y[k] = Spline_Fit(app, N, X1, Y1, YPP, x0 + k * step);
+  const double sum = -25 * y[0] + 48 * y[1] - 36 * y[2] + 16 * y[3] - 3 * y[4];
+  return Divide(first ? sum : -sum, 12 * h);
+}
+
 double ATAN3(double A, double B) {
   const double pi = 4 * std::atan(1.0);
   if (A == 0) return (1 - Sign(B)) * pi / 2;

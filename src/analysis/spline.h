@@ -25,6 +25,15 @@ void Free_End_Spline_Coefficients(App& app, int N, std::span<const double> X, st
 double Spline_Fit(App& app, int N, std::span<const double> X1, std::span<const double> Y1,
                   std::span<const double> YPP, double X);
 
+// The slope at one end of a spline (X1, Y1, YPP of N points) from five of its values at
+// equal steps h taken into the table: at the first node, with samples y0 .. y4 at
+// X1(1) + k h, (-25 y0 + 48 y1 - 36 y2 + 16 y3 - 3 y4) / (12 h); at the last node, with
+// samples at X1(N) - k h, (25 y0 - 48 y1 + 36 y2 - 16 y3 + 3 y4) / (12 h). A failure of
+// the evaluation sets Error_Flag (Spline_Fit).
+enum class Spline_End { First, Last };
+double End_Slope(App& app, int N, std::span<const double> X1, std::span<const double> Y1,
+                 std::span<const double> YPP, Spline_End end, double h);
+
 // The direction of the vector (B, A) as an angle in [0, 2 pi).
 double ATAN3(double A, double B);
 

@@ -17,6 +17,7 @@
 #include "generators/coordinate_spacing.h"
 #include "generators/marlow.h"
 #include "generators/control_surface.h"
+#include "generators/mean_line.h"
 #include "generators/naca_4_5.h"
 #include "generators/naca_6_7.h"
 #include "generators/smoothing.h"
@@ -122,6 +123,20 @@ void Control_Surface_Command(App& app) {
     }
     Control_Surface_Dialog dialog(app);
     Hand_Over(app, dialog, Hand_Over_Kind::Control_Surface);
+  });
+}
+
+// Edit > "Mean Line Modification ...". The pointer shows the hourglass from the start, while
+// the camber line is extracted, until the new shape has been analysed.
+void Mean_Line_Command(App& app) {
+  Guarded(app, "mnuMeanLineModify_Click", [&] {
+    if (!app.st.Current_Filled()) {
+      app.services.Message(std::string(msg::No_Airfoil_To_Modify));
+      return;
+    }
+    const Busy_Pointer busy(app.services);
+    Mean_Line_Dialog dialog(app);
+    Hand_Over(app, dialog, Hand_Over_Kind::Mean_Line);
   });
 }
 
@@ -253,6 +268,9 @@ void Run_Command(App& app, Command command) {
       break;
     case Command::Control_Surface:
       Control_Surface_Command(app);
+      break;
+    case Command::Mean_Line:
+      Mean_Line_Command(app);
       break;
     case Command::Inverse_Design:
       Inverse_Design_Command(app);

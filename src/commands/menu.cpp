@@ -126,6 +126,7 @@ bool Command_Available(Command command) {
     case Command::Coordinate_Spacing:
     case Command::Control_Surface:
     case Command::Inverse_Design:
+    case Command::Mean_Line:
     case Command::Exit:
     case Command::Current_View_Help:
     case Command::View_Velocity:

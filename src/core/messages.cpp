@@ -408,5 +408,19 @@ std::string Design_Velocity_Profile_Failed() {
                 "Attempt to restore to parameters to the last good airfoil?"});
 }
 
+// ---- Mean-line modification --------------------------------------------------------------
+
+std::string Mean_Line_Spline_Failed() { return Wing_Spline_Failed(); }  // the same words
+
+std::string Mean_Line_Points_Too_Close() {
+  return Lines({"This error is generally received when there are too many",
+                "coordinate points or they are too closely spaced."});
+}
+
+std::string Camber_Point_Ahead_Of_Leading_Edge() {
+  return Lines({"A calculated point on the camber line was", "in front of the leading edge of the airfoil.",
+                "That point is being set to zero.", "A small error will occur."});
+}
+
 }  // namespace msg
 }  // namespace corvane

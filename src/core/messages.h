@@ -135,5 +135,10 @@ std::string Design_Results_Invalid();
 std::string Design_Trailing_Edge_Loop();
 std::string Design_Velocity_Profile_Failed();
 
+// Mean-line modification: the airfoil could not be split into camber line and thickness.
+std::string Mean_Line_Spline_Failed();    // the lower surface could not be fitted
+std::string Mean_Line_Points_Too_Close();  // the lower surface could not be evaluated
+std::string Camber_Point_Ahead_Of_Leading_Edge();
+
 }  // namespace msg
 }  // namespace corvane

@@ -67,4 +67,16 @@ class Services {
   virtual bool Save_Picture(Output_Surface& picture, const std::string& path) = 0;
 };
 
+// Shows the busy pointer while it lives.
+class Busy_Pointer {
+ public:
+  explicit Busy_Pointer(Services& services) : services_(services) { services_.Set_Busy_Pointer(true); }
+  ~Busy_Pointer() { services_.Set_Busy_Pointer(false); }
+  Busy_Pointer(const Busy_Pointer&) = delete;
+  Busy_Pointer& operator=(const Busy_Pointer&) = delete;
+
+ private:
+  Services& services_;
+};
+
 }  // namespace corvane

@@ -131,6 +131,9 @@ int Remove_Current_Slot(App& app) {
   }
 
   for (int s = st.Airfoil; s < in_use - 1; ++s) Move_Slot(st, s + 1, s);
+  // The mean-line state stays with the slot index, so a slot that received another airfoil
+  // must not keep the camber line extracted from the one it held before.
+  for (int s = st.Airfoil; s < in_use; ++s) Reset_Modify_State(st, s);
   st.Foil_Data_Count[in_use - 1] = 0;
   st.Airfoil_Name[in_use - 1].clear();
   if (st.Num_Airfoil > 1) --st.Num_Airfoil;

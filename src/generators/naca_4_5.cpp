@@ -44,6 +44,20 @@ double Thickness_Ordinate(double x, double t) {
          (0.2969 * std::sqrt(x) - 0.126 * x - 0.3516 * x * x + 0.2843 * x * x * x - 0.1034 * x * x * x * x);
 }
 
+double Four_Digit_Mean_Line(double x, double m, double p) {
+  if (x < p) return m * (2 * p * x - x * x) / (p * p);
+  return m * (1 - 2 * p + 2 * p * x - x * x) / ((1 - p) * (1 - p));
+}
+
+double Four_Digit_Mean_Line_Slope(double x, double m, double p) {
+  if (x < p) return 2 * m * (p - x) / (p * p);
+  return 2 * m * (p - x) / ((1 - p) * (1 - p));
+}
+
+std::string Four_Digit_Designation(double camber, double position) {
+  return Name_Digit(camber, 0.0001) + Name_Digit(position / 10, 0.00001);
+}
+
 Naca_4_5_Dialog::Naca_4_5_Dialog(App& app) : app_(app) {}
 
 void Naca_4_5_Dialog::Form_Load() {
@@ -182,13 +196,8 @@ void Naca_4_5_Dialog::Calculate() {
       double yc = 0;
       double slope = 0;
       if (four_digit) {
-        if (xi < p) {
-          yc = m * (2 * p * xi - xi * xi) / (p * p);
-          slope = 2 * m * (p - xi) / (p * p);
-        } else {
-          yc = m * (1 - 2 * p + 2 * p * xi - xi * xi) / ((1 - p) * (1 - p));
-          slope = 2 * m * (p - xi) / ((1 - p) * (1 - p));
-        }
+        yc = Four_Digit_Mean_Line(xi, m, p);
+        slope = Four_Digit_Mean_Line_Slope(xi, m, p);
       } else if (xi < m) {
         yc = k1 * (xi * xi * xi - 3 * m * xi * xi + m * m * (3 - m) * xi) / 6;
         slope = k1 * (3 * xi * xi - 6 * m * xi + m * m * (3 - m)) / 6;
@@ -222,7 +231,7 @@ void Naca_4_5_Dialog::Calculate() {
 
     std::string name;
     if (four_digit) {
-      name = "NACA " + Name_Digit(C, 0.0001) + Name_Digit(P / 10, 0.00001);
+      name = "NACA " + Four_Digit_Designation(C, P);
     } else {
       name = std::string(Five_Digit_Mean_Lines[static_cast<std::size_t>(type_selected_ - 1)].Name_Prefix);
     }

@@ -19,6 +19,17 @@ namespace corvane {
 // last coefficient, 0.1034, leaves a trailing-edge half-thickness of 0.001 t.
 double Thickness_Ordinate(double x, double t);
 
+// The NACA 4-digit mean line of maximum camber m at the chordwise position p (chord
+// fractions) at chord fraction x: its ordinate and its slope. Ahead of p the forward
+// parabola, from p on (and everywhere when p is 0) the aft one.
+double Four_Digit_Mean_Line(double x, double m, double p);
+double Four_Digit_Mean_Line_Slope(double x, double m, double p);
+
+// The camber and position digits of a 4-digit designation, for a camber of `camber` and a
+// position of `position`, both per cent of chord: 2 and 40 give "24"; a digit with a
+// fractional part is written "(" + "0.00" + ")", so 2.5 and 40 give "(2.50)4".
+std::string Four_Digit_Designation(double camber, double position);
+
 class Naca_4_5_Dialog : public Modal_Dialog {
  public:
   // The family options in the order shown: "4 Digit", then the 5-digit mean lines under

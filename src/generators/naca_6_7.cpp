@@ -27,16 +27,13 @@ constexpr std::int16_t Default_Code = 630;
 
 const double Pi = std::acos(-1.0);
 
-// A design lift coefficient that the name cannot write as one digit (tenths).
-bool Is_Decimal(double cl) { return cl * 10 - Int((cl + 0.0001) * 10) > 0.00999 || cl < 0; }
-
 // The name: family prefix, the lift digit and the thickness digits, or, with more than one
 // mean line, "0", the thickness digits and each line's lift coefficient and a value.
 std::string Section_Name(std::string_view prefix, double thickness, const Mean_Line_Values& cl,
                          const Mean_Line_Values& a) {
   std::string name(prefix);
   if (cl[2] == 0 && cl[3] == 0) {
-    name += Is_Decimal(cl[1]) ? "(" + Format(cl[1], "0.000") + ")" : Format(cl[1] * 10, "0");
+    name += Is_Decimal_Lift(cl[1]) ? "(" + Format(cl[1], "0.000") + ")" : Format(cl[1] * 10, "0");
     name += Thickness_Digits(thickness);
     if (a[1] < 1 && cl[1] != 0) name += " a=" + Format(a[1], "0.00");
     return name;
@@ -44,25 +41,9 @@ std::string Section_Name(std::string_view prefix, double thickness, const Mean_L
   name += "0" + Thickness_Digits(thickness);
   for (int j = 1; j <= Naca_6_7_Dialog::Mean_Lines; ++j) {
     const auto k = static_cast<std::size_t>(j);
-    if (cl[k] == 0) continue;
-    const std::string lift = Is_Decimal(cl[k]) ? Format(cl[k], "0.000") : Format(cl[k] * 10, "0");
-    name += "(Cl=" + lift + " a=" + Format(a[k], "0.00") + ")";
+    if (cl[k] != 0) name += A_Mean_Line_Designation(cl[k], a[k]);
   }
   return name;
-}
-
-// Ordinate at x (0 < x < 1) of the NACA a= mean line of design lift coefficient cl, the load
-// uniform from the leading edge to a and falling linearly to zero at the trailing edge.
-// The a value must lie strictly between 0 and 1.
-double A_Mean_Line(double x, double a, double cl) {
-  const double g = -(a * a * (0.5 * std::log(a) - 0.25) + 0.25) / (1 - a);
-  const double h = (0.5 * (1 - a) * (1 - a) * std::log(1 - a) - 0.25 * (1 - a) * (1 - a)) / (1 - a) + g;
-  const double distance = std::max(std::abs(a - x), 0.00001);
-  const double F = (0.5 * (a - x) * (a - x) * std::log(distance) - 0.5 * (1 - x) * (1 - x) * std::log(1 - x) +
-                    0.25 * (1 - x) * (1 - x) - 0.25 * (a - x) * (a - x)) /
-                       (1 - a) -
-                   x * std::log(x);
-  return cl * (F + g - h * x) / (2 * Pi * (a + 1));
 }
 
 // The half-thickness of a multi-thickness table at the thickness T (per cent) for each
@@ -91,6 +72,51 @@ Station_Values Half_Thickness(const Profile_Table& table, double T) {
 }
 
 }  // namespace
+
+double Guarded_A_Value(double a) {
+  if (a == 0) return 1e-12;
+  if (a == 1) return 0.999999999999;
+  return a;
+}
+
+double A_Mean_Line(double x, double a, double cl, double log_floor) {
+  const double g = -(a * a * (0.5 * std::log(a) - 0.25) + 0.25) / (1 - a);
+  const double h = (0.5 * (1 - a) * (1 - a) * std::log(1 - a) - 0.25 * (1 - a) * (1 - a)) / (1 - a) + g;
+  const double distance = std::max(std::abs(a - x), log_floor);
+  const double F = (0.5 * (a - x) * (a - x) * std::log(distance) - 0.5 * (1 - x) * (1 - x) * std::log(1 - x) +
+                    0.25 * (1 - x) * (1 - x) - 0.25 * (a - x) * (a - x)) /
+                       (1 - a) -
+                   x * std::log(x);
+  return cl * (F + g - h * x) / (2 * Pi * (a + 1));
+}
+
+bool Is_Decimal_Lift(double cl) { return cl * 10 - Int((cl + 0.0001) * 10) > 0.00999 || cl < 0; }
+
+std::string Lift_Value_Text(double cl) { return Is_Decimal_Lift(cl) ? Format(cl, "0.000") : Format(cl * 10, "0"); }
+
+std::string A_Mean_Line_Designation(double cl, double a) {
+  return "(Cl=" + Lift_Value_Text(cl) + " a=" + Format(a, "0.00") + ")";
+}
+
+Thin_Airfoil_Values Theodorsen_Values(std::span<const double> x, std::span<const double> yc, int te) {
+  if (te < 2 || static_cast<std::size_t>(te) >= x.size() || static_cast<std::size_t>(te) >= yc.size()) {
+    Raise(err::Subscript);
+  }
+  const auto last = static_cast<std::size_t>(te - 1);
+  const double s = Divide(yc[last + 1] - yc[last], x[last + 1] - x[last]);
+  double A = 0.964 * yc[last] - 0.0954 * s;
+  double B = -0.467 * yc[last] + 0.0472 * s;
+  double M = 0;
+  for (std::size_t k = 2; k <= last; ++k) {
+    const double xk = x[k];
+    const double delta = xk - x[k - 1];
+    const double root = Checked_Sqrt(xk * (1 - xk));
+    A += Divide(yc[k] * delta, Pi * (1 - xk) * root);
+    B += Divide(yc[k] * delta * (1 - 2 * xk), 2 * Pi * root * root * root);
+    M += Divide(yc[k] * delta * (1 - 2 * xk), root);
+  }
+  return {Checked(2 * Pi * (A + B)), Checked(2 * M - Pi * A / 2), Checked(-A * 180 / Pi)};
+}
 
 Naca_6_7_Dialog::Naca_6_7_Dialog(App& app) : app_(app) {
   for (int j = 1; j <= Mean_Lines; ++j) {
@@ -266,13 +292,7 @@ void Naca_6_7_Dialog::Calculate() {
     const std::string name = Section_Name(family.Name_Prefix, name_thickness, cl, a);
 
     // The formulas divide by a and by 1 - a.
-    for (std::size_t j = 1; j <= Mean_Lines; ++j) {
-      if (a[j] == 0) {
-        a[j] = 1e-12;
-      } else if (a[j] == 1) {
-        a[j] = 0.999999999999;
-      }
-    }
+    for (std::size_t j = 1; j <= Mean_Lines; ++j) a[j] = Guarded_A_Value(a[j]);
 
     // Stations and half-thickness, chord fractions.
     Station_Values x{}, t{};
@@ -293,7 +313,7 @@ void Naca_6_7_Dialog::Calculate() {
       const auto i = static_cast<std::size_t>(k);
       double sum = 0;
       for (std::size_t j = 1; j <= Mean_Lines; ++j) {
-        if (cl[j] != 0) sum += A_Mean_Line(x[i], a[j], cl[j]);
+        if (cl[j] != 0) sum += A_Mean_Line(x[i], a[j], cl[j], Generator_Log_Floor);
       }
       yc[i] = Checked(sum);
     }
@@ -318,24 +338,10 @@ void Naca_6_7_Dialog::Calculate() {
       py[lower] = yc[i] - t[i] * K;
     }
 
-    // Thin-airfoil values of the mean line: each interval summed with its right-hand value,
-    // and a fixed term for the last interval up to the trailing edge.
-    const std::size_t last = Profile_Stations - 1;
-    const double s = Divide(yc[last + 1] - yc[last], x[last + 1] - x[last]);
-    double A = 0.964 * yc[last] - 0.0954 * s;
-    double B = -0.467 * yc[last] + 0.0472 * s;
-    double M = 0;
-    for (std::size_t k = 2; k <= last; ++k) {
-      const double xk = x[k];
-      const double delta = xk - x[k - 1];
-      const double root = Checked_Sqrt(xk * (1 - xk));
-      A += Divide(yc[k] * delta, Pi * (1 - xk) * root);
-      B += Divide(yc[k] * delta * (1 - 2 * xk), 2 * Pi * root * root * root);
-      M += Divide(yc[k] * delta * (1 - 2 * xk), root);
-    }
-    theoretical_cl_ = Format(Checked(2 * Pi * (A + B)), "0.000");
-    theoretical_cm_ = Format(Checked(2 * M - Pi * A / 2), "0.000");
-    design_zero_lift_ = Format(Checked(-A * 180 / Pi), "0.000");
+    const Thin_Airfoil_Values theory = Theodorsen_Values(x, yc, Profile_Stations);
+    theoretical_cl_ = Format(theory.Ideal_Cl, "0.000");
+    theoretical_cm_ = Format(theory.Ideal_Cm, "0.000");
+    design_zero_lift_ = Format(theory.Zero_Lift_Angle, "0.000");
 
     name_label_ = name;
     Store_Section(st, name, px, py);

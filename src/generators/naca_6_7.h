@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,41 @@
 #include "generators/naca_profiles.h"
 
 namespace corvane {
+
+// ---- The NACA a= mean lines and their thin-airfoil values (shared with the mean-line
+// modification) ----
+
+// An a value the formulas can take: 0 becomes 1e-12 and 1 becomes 0.999999999999, since
+// they divide by a and by 1 - a.
+double Guarded_A_Value(double a);
+
+// Ordinate at x (0 < x < 1) of the NACA a= mean line of design lift coefficient cl, the load
+// uniform from the leading edge to a and falling linearly to zero at the trailing edge. The
+// a value must lie strictly between 0 and 1 (Guarded_A_Value). Inside the logarithm the
+// distance |a - x| is taken as at least `log_floor`.
+double A_Mean_Line(double x, double a, double cl, double log_floor);
+inline constexpr double Generator_Log_Floor = 0.00001;
+
+// Whether a design lift coefficient has to be written with its decimals in a name (it is
+// not a whole number of tenths, or it is negative).
+bool Is_Decimal_Lift(double cl);
+// The lift coefficient as a name writes it: tenths as one figure (0.3 gives "3"), else
+// "0.000" (0.25 gives "0.250").
+std::string Lift_Value_Text(double cl);
+// One a= mean line in a name: "(Cl=" + lift value + " a=" + a "0.00" + ")".
+std::string A_Mean_Line_Designation(double cl, double a);
+
+// The thin-airfoil ("Theodorsen") values of a mean line given at stations 1 .. te (chord
+// fractions, index 0 unused; station 1 the leading edge, te the trailing edge): the ideal
+// lift coefficient, the ideal pitching moment and the angle of zero lift in degrees. The
+// integrals are summed with each interval's right-hand value up to station te - 1, with a
+// fixed term for the last interval.
+struct Thin_Airfoil_Values {
+  double Ideal_Cl = 0;
+  double Ideal_Cm = 0;
+  double Zero_Lift_Angle = 0;  // degrees
+};
+Thin_Airfoil_Values Theodorsen_Values(std::span<const double> x, std::span<const double> yc, int te);
 
 class Naca_6_7_Dialog : public Modal_Dialog {
  public:

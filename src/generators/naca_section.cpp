@@ -35,13 +35,17 @@ void Store_Section(Airfoil_Store& st, const std::string& name, const Section_Coo
   Store_Outline(st, name, x, y, Section_Point_Count);
 }
 
-void Preview_Outline(App& app) {
+void Set_Preview_Geometry(App& app) {
   Airfoil_Store& st = app.st;
-  Output_Surface& picture = app.picture;
+  const Output_Surface& picture = app.picture;
   st.View_Scale = 0.95 * picture.Scale_Width();
   st.View_X0 = picture.Scale_Width() / 2;
   st.View_Y0 = 0.75 * picture.Scale_Height();
-  Airfoil_Draw(app, 0, picture);
+}
+
+void Preview_Outline(App& app) {
+  Set_Preview_Geometry(app);
+  Airfoil_Draw(app, 0, app.picture);
 }
 
 void Preview_Section(App& app, std::span<const double> xc, std::span<const double> yc, int n) {

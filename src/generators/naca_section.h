@@ -35,9 +35,11 @@ void Store_Outline(Airfoil_Store& st, const std::string& name, std::span<const d
 void Store_Section(Airfoil_Store& st, const std::string& name, const Section_Coordinates& x,
                    const Section_Coordinates& y);
 
-// Previews the current slot's outline on the main view: the view scaled to 95 per cent of
-// the picture's width with the chord three quarters of the way down, the outline at zero
-// angle.
+// The view geometry of the generators' previews: the chord 95 per cent of the main
+// picture's width, centred, three quarters of the way down.
+void Set_Preview_Geometry(App& app);
+
+// Previews the current slot's outline on the main view in the preview geometry, at zero angle.
 void Preview_Outline(App& app);
 
 // Preview_Outline, and over it the mean line through points 1..n of (xc, yc) (chord

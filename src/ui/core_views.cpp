@@ -13,6 +13,7 @@
 #include "generators/coordinate_spacing.h"
 #include "generators/marlow.h"
 #include "generators/control_surface.h"
+#include "generators/mean_line.h"
 #include "generators/naca_4_5.h"
 #include "generators/naca_6_7.h"
 #include "inverse_design/inverse_design_dialog.h"
@@ -29,6 +30,7 @@
 #include "ui/dialog_support.h"
 #include "ui/dxf_save_view.h"
 #include "ui/marlow_view.h"
+#include "ui/mean_line_view.h"
 #include "ui/naca_4_5_view.h"
 #include "ui/naca_6_7_view.h"
 #include "ui/display_options_view.h"
@@ -132,6 +134,7 @@ void Register_Views(Qt_Services& services) {
   services.Register_View<Naca_6_7_Dialog>(&Make_Naca_6_7_View);
   services.Register_View<Marlow_Dialog>(&Make_Marlow_View);
   services.Register_View<Coordinate_Spacing_Dialog>(&Make_Coordinate_Spacing_View);
+  services.Register_View<Mean_Line_Dialog>(&Make_Mean_Line_View);
   services.Register_View<Display_Options_Dialog>(Make_Display_Options_View);
   services.Register_View<Reynolds_Number_Dialog>(Make_Reynolds_Number_View);
   services.Register_View<Surface_Conditions_Dialog>(Make_Surface_Conditions_View);
