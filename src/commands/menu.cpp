@@ -110,63 +110,6 @@ const std::vector<Menu_Item>& Main_Menu() {
   return menu;
 }
 
-bool Command_Available(Command command) {
-  switch (command) {
-    case Command::Open:
-    case Command::Import_Dxf:
-    case Command::Import_Xyz:
-    case Command::Save_Dxf:
-    case Command::Save_Top_First:
-    case Command::Save_Bottom_First:
-    case Command::Save_Mixed:
-    case Command::Close:
-    case Command::Create_Naca_4_5:
-    case Command::Create_Naca_6_7:
-    case Command::Create_Marlow:
-    case Command::Coordinate_Spacing:
-    case Command::Control_Surface:
-    case Command::Inverse_Design:
-    case Command::Mean_Line:
-    case Command::Exit:
-    case Command::Current_View_Help:
-    case Command::View_Velocity:
-    case Command::View_Pressure_Surface:
-    case Command::View_Pressure_Chord:
-    case Command::View_Boundary_Layer:
-    case Command::View_Gamma:
-    case Command::Airfoil_1:
-    case Command::Airfoil_2:
-    case Command::Airfoil_3:
-    case Command::Delete_Airfoil:
-    case Command::Show_Airfoil_Points:
-    case Command::Graphic_Options:
-    case Command::Rename_Airfoil:
-    case Command::Angle_Range:
-    case Command::Help:
-    case Command::About:
-    case Command::Inviscid:
-    case Command::Viscous:
-    case Command::Compressibility:
-    case Command::Constant_Lift:
-    case Command::Wing_Simulation:
-    case Command::Reynolds_Number:
-    case Command::Surface_Conditions:
-    case Command::Table_Coefficients:
-    case Command::Table_Surface_Values:
-    case Command::Save_Coefficients:
-    case Command::Save_Surface_Values:
-    case Command::Alpha_Plot:
-    case Command::Drag_Polar:
-    case Command::Velocity_Vs_Chord:
-    case Command::Save_Image:
-    case Command::Print:
-    case Command::Surface_Smoothing:
-      return true;
-    default:
-      return false;
-  }
-}
-
 namespace {
 
 // The commands closed while a surface segment is being smoothed: the views, and whatever
@@ -205,7 +148,7 @@ bool Closed_While_Smoothing(Command command) {
 }  // namespace
 
 bool Command_Enabled(const Airfoil_Store& st, Command command) {
-  return Command_Available(command) && !(st.Segment_Select_Mode && Closed_While_Smoothing(command));
+  return !(st.Segment_Select_Mode && Closed_While_Smoothing(command));
 }
 
 bool Slot_Button_Enabled(const App& app, int slot) {

@@ -40,12 +40,8 @@ struct Menu_Item {
 // The menu bar, top to bottom.
 const std::vector<Menu_Item>& Main_Menu();
 
-// Whether this build carries out the command (entries of later work stay disabled).
-bool Command_Available(Command command);
-
-// Whether the entry can be chosen now: this build carries it out, and it is not one that
-// surface smoothing keeps closed while it runs (the five views, and every command that would
-// load, create, modify, close or switch the airfoil under it).
+// Whether the entry can be chosen now: surface smoothing, while it runs, closes the five
+// views and every command that would load, create, modify, close or switch the airfoil under it.
 bool Command_Enabled(const Airfoil_Store& st, Command command);
 
 // Whether option button `slot` (0..2) of the Airfoil frame can be pressed now.

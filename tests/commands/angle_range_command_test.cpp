@@ -63,7 +63,6 @@ int Bar_Span(const Airfoil_Store& st) {
 }
 
 TEST(Angle_Range_Command, Is_Carried_Out_On_A_Filled_Slot_Only) {
-  EXPECT_TRUE(Command_Available(Command::Angle_Range));
   Test_App t;
   Run_Command(t.app, Command::Angle_Range);
   EXPECT_TRUE(t.services.shown_dialogs.empty());

@@ -19,8 +19,6 @@ std::function<void(Modal_Dialog&)> Script(std::function<void(Dialog&)> events) {
 }
 
 TEST(Flight_Commands, Are_Available) {
-  EXPECT_TRUE(Command_Available(Command::Reynolds_Number));
-  EXPECT_TRUE(Command_Available(Command::Surface_Conditions));
 }
 
 TEST(Reynolds_Number_Command, Ticks_Its_Mode_And_Stops_On_An_Empty_Slot) {

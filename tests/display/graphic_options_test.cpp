@@ -161,7 +161,6 @@ TEST(Display_Options, Menu_Command_Shows_The_Dialog_And_Redraws_Only_When_Dialog
     EXPECT_EQ(t.picture.clears, dialog_ok ? 1 : 0);
     EXPECT_EQ(t.st().Dialog_OK, dialog_ok) << "the dialog leaves Dialog_OK alone";
   }
-  EXPECT_TRUE(Command_Available(Command::Graphic_Options));
 }
 
 }  // namespace

@@ -102,7 +102,6 @@ TEST(Control_Surface_Command, Needs_An_Airfoil_Of_At_Most_150_Points_Or_An_Undef
     }
     EXPECT_TRUE(Flap_State::Of(t.st()) == before);
   }
-  EXPECT_TRUE(Command_Available(Command::Control_Surface));
 }
 
 TEST(Control_Surface_Dialog, Opens_On_The_Slot_Settings_And_Previews_The_Deflection) {

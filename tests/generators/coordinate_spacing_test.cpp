@@ -393,7 +393,6 @@ TEST(Coordinate_Spacing, Help_Opens_Its_Page) {
 
 TEST(Coordinate_Spacing_Command, Ok_Respaces_The_Slot_And_Analyses_It) {
   Test_App t;
-  EXPECT_TRUE(Command_Available(Command::Coordinate_Spacing));
   Fill(t.st(), Naca{0.02, 0.4, 0.12}.Points(51), "NACA 2412");
   t.st().Flap_Angle[0] = 0.2;
   t.services.dialog_scripts.push_back([](Modal_Dialog& d) {

@@ -406,7 +406,6 @@ TEST(Marlow_Generator, Help_Opens_Its_Page) {
 
 TEST(Create_Marlow_Command, Ok_Puts_The_Airfoil_Into_The_Slot_And_Analyses_It) {
   Test_App t;
-  EXPECT_TRUE(Command_Available(Command::Create_Marlow));
   t.st().Flap_Angle[0] = 0.2;
   t.services.dialog_scripts.push_back([](Modal_Dialog& d) {
     auto& dialog = dynamic_cast<Marlow_Dialog&>(d);

@@ -745,7 +745,6 @@ TEST(Mean_Line_Modify, Too_Many_Upper_Surface_Points_Are_Refused_With_The_State_
 
 TEST(Mean_Line_Command, Needs_An_Airfoil) {
   Test_App t;
-  EXPECT_TRUE(Command_Available(Command::Mean_Line));
   Run_Command(t.app, Command::Mean_Line);
   EXPECT_EQ(t.services.Message_Texts(), std::vector<std::string>{"No airfoil data is available to modify."});
   EXPECT_TRUE(t.services.shown_dialogs.empty());

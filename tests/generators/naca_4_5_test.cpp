@@ -435,7 +435,6 @@ TEST(Naca_4_5_Generator, Help_Opens_Its_Page) {
 
 TEST(Create_Naca_4_5_Command, Ok_Puts_The_Section_Into_The_Slot_And_Analyses_It) {
   Test_App t;
-  EXPECT_TRUE(Command_Available(Command::Create_Naca_4_5));
   t.st().Flap_Angle[0] = 0.2;  // state of an earlier section in this slot
   t.picture.Line(0, 0, 10, 10);
   const int clears = t.picture.clears;

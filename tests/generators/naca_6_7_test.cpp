@@ -732,7 +732,6 @@ TEST(Naca_6_7_Generator, A_Short_Or_Malformed_Profile_File_Stops_The_Generation_
 TEST(Create_Naca_6_7_Command, Ok_Puts_The_Section_Into_The_Slot_And_Analyses_It) {
   Test_App t;
   Install_Profiles(t.folder.path());
-  EXPECT_TRUE(Command_Available(Command::Create_Naca_6_7));
   t.st().Flap_Angle[0] = 0.2;  // state of an earlier section in this slot
   t.services.dialog_scripts.push_back([&](Modal_Dialog& d) {
     auto& dialog = dynamic_cast<Naca_6_7_Dialog&>(d);

@@ -79,12 +79,6 @@ struct Import_Fixture : ::testing::Test {
   }
 };
 
-TEST(Import_Commands, Are_Carried_Out_By_This_Build) {
-  for (Command command : {Command::Import_Dxf, Command::Import_Xyz, Command::Save_Dxf}) {
-    EXPECT_TRUE(Command_Available(command)) << static_cast<int>(command);
-  }
-}
-
 // ---- Drawing files ----------------------------------------------------------------------------
 
 TEST_F(Import_Fixture, Dxf_Offers_The_Airfoil_And_OK_Stores_It) {

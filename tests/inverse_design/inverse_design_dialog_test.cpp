@@ -636,7 +636,6 @@ TEST_F(Window_Fixture, AFailingDrawingWritesCreationErrors) {
 }
 
 TEST_F(Window_Fixture, CommandIsOnTheFileMenu) {
-  EXPECT_TRUE(Command_Available(Command::Inverse_Design));
   Open([](Inverse_Design_Dialog& w) { w.Cancel_Click(); });
   EXPECT_EQ(t.services.shown_dialogs, std::vector<std::string>{"Create An Airfoil"});
 }

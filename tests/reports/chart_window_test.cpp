@@ -73,7 +73,6 @@ TEST(Chart_Commands, Open_The_Window_When_Their_Chart_Can_Be_Drawn) {
       EXPECT_FALSE(picture.Of_Kind(Drawn::Kind::Line).empty());
       chart.Form_Unload();
     });
-    EXPECT_TRUE(Command_Available(c.command));
     Run_Command(t.app, c.command);
     EXPECT_EQ(shown, *c.caption != '\0');
     if (shown) {

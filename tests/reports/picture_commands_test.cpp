@@ -38,7 +38,6 @@ TEST(Print_Command, Prints_The_Header_And_Each_View_On_A_Landscape_Page) {
     t.services.printer.Print("left over from an earlier job");
     t.services.messages.clear();
     Run_Command(t.app, Command::Print);
-    EXPECT_TRUE(Command_Available(Command::Print));
     EXPECT_TRUE(t.services.printer_landscape);
     EXPECT_EQ(t.services.printed_pages, 1);
     const auto& page = t.services.printer;

@@ -75,11 +75,10 @@ class Reports_App : public ::testing::Test {
   Airfoil_Store& st = t.st();
 };
 
-TEST_F(Reports_App, Commands_Are_Available_And_Do_Nothing_On_An_Empty_Slot) {
+TEST_F(Reports_App, Commands_Do_Nothing_On_An_Empty_Slot) {
   st.Foil_Data_Count[1] = 0;
   for (const Command c : {Command::Table_Coefficients, Command::Table_Surface_Values, Command::Save_Coefficients,
                           Command::Save_Surface_Values}) {
-    EXPECT_TRUE(Command_Available(c));
     Run_Command(t.app, c);
   }
   EXPECT_TRUE(t.services.shown_dialogs.empty());
