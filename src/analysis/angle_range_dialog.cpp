@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "core/dialog_values.h"
 #include "core/errors.h"
 #include "core/format.h"
 #include "core/help.h"
 #include "core/runtime_error.h"
 #include "core/typed_entry.h"
 #include "reports/charts.h"
-#include "viscous/dialog_values.h"
 
 namespace corvane {
 

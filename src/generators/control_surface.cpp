@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/dialog_values.h"
 #include "core/errors.h"
 #include "core/format.h"
 #include "core/help.h"
@@ -12,7 +13,6 @@
 #include "display/main_view.h"
 #include "display/output_surface.h"
 #include "generators/control_surface_contour.h"
-#include "viscous/dialog_values.h"
 
 namespace corvane {
 

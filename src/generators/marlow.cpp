@@ -5,13 +5,13 @@
 #include <complex>
 #include <limits>
 
+#include "core/dialog_values.h"
 #include "core/errors.h"
 #include "core/format.h"
 #include "core/help.h"
 #include "display/main_view.h"
 #include "display/output_surface.h"
 #include "generators/naca_section.h"
-#include "viscous/dialog_values.h"
 
 namespace corvane {
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "analysis/spline.h"
+#include "core/dialog_values.h"
 #include "core/errors.h"
 #include "core/format.h"
 #include "core/help.h"
@@ -17,7 +18,6 @@
 #include "generators/naca_4_5.h"
 #include "generators/naca_6_7.h"
 #include "generators/naca_section.h"
-#include "viscous/dialog_values.h"
 
 namespace corvane {
 

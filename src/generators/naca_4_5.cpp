@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "analysis/spline.h"
+#include "core/dialog_values.h"
 #include "core/errors.h"
 #include "core/format.h"
 #include "core/help.h"
 #include "display/main_view.h"
 #include "generators/naca_section.h"
-#include "viscous/dialog_values.h"
 
 namespace corvane {
 

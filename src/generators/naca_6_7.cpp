@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "analysis/spline.h"
+#include "core/dialog_values.h"
 #include "core/errors.h"
 #include "core/format.h"
 #include "core/help.h"
@@ -11,7 +12,6 @@
 #include "core/services.h"
 #include "display/main_view.h"
 #include "generators/naca_section.h"
-#include "viscous/dialog_values.h"
 
 namespace corvane {
 

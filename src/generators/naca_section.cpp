@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/dialog_values.h"
 #include "core/format.h"
 #include "core/runtime_error.h"
 #include "core/typed_entry.h"
@@ -9,7 +10,6 @@
 #include "display/main_view.h"
 #include "display/output_surface.h"
 #include "generators/camber_draw.h"
-#include "viscous/dialog_values.h"
 
 namespace corvane {
 

@@ -1,5 +1,6 @@
 #include "viscous/reynolds_number.h"
 
+#include "core/dialog_values.h"
 #include "core/errors.h"
 #include "core/format.h"
 #include "core/help.h"
@@ -8,7 +9,6 @@
 #include "core/services.h"
 #include "core/typed_entry.h"
 #include "viscous/atmosphere.h"
-#include "viscous/dialog_values.h"
 
 namespace corvane {
 

@@ -1,11 +1,11 @@
 #include "viscous/surface_conditions.h"
 
+#include "core/dialog_values.h"
 #include "core/errors.h"
 #include "core/format.h"
 #include "core/help.h"
 #include "core/runtime_error.h"
 #include "core/typed_entry.h"
-#include "viscous/dialog_values.h"
 
 namespace corvane {
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "analysis/spline.h"
+#include "core/dialog_values.h"
 #include "core/errors.h"
 #include "core/format.h"
 #include "core/help.h"
@@ -17,7 +18,6 @@
 #include "display/output_surface.h"
 #include "display/view_geometry.h"
 #include "viscous/atmosphere.h"
-#include "viscous/dialog_values.h"
 #include "viscous/wing_geometry.h"
 
 namespace corvane {

@@ -9,29 +9,18 @@
 #include <QtTest>
 
 #include "commands/menu.h"
+#include "dialog_lookup.h"
 #include "test_app.h"
 #include "ui/program.h"
 
 using corvane::ui::Program;
+using corvane::testing::Child;
+using corvane::testing::Pixels_Where;
 
 namespace {
 
 int Blue_Pixels(const QImage& image) {
-  int count = 0;
-  for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) {
-      const QColor c = image.pixelColor(x, y);
-      if (c.blue() > 200 && c.red() < 60 && c.green() < 60) ++count;
-    }
-  }
-  return count;
-}
-
-template <class W>
-W* Child(QDialog* dialog, const char* name) {
-  W* widget = dialog->findChild<W*>(name);
-  if (widget == nullptr) qFatal("no widget %s", name);
-  return widget;
+  return Pixels_Where(image, [](const QColor& c) { return c.blue() > 200 && c.red() < 60 && c.green() < 60; });
 }
 
 }  // namespace

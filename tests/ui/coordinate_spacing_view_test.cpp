@@ -8,30 +8,20 @@
 #include <QtTest>
 
 #include "commands/menu.h"
+#include "dialog_lookup.h"
 #include "test_app.h"
 #include "ui/program.h"
 
 using corvane::ui::Program;
+using corvane::testing::Button;
+using corvane::testing::Pixels_Where;
 
 namespace {
 
 // Pixels of the picture that are mostly red (the marks are drawn smoothed).
 int Red_Pixels(const QImage& image) {
-  int count = 0;
-  for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) {
-      const QColor c = image.pixelColor(x, y);
-      if (c.red() > 200 && c.green() < 150 && c.green() == c.blue()) ++count;
-    }
-  }
-  return count;
-}
-
-QAbstractButton* Button(QDialog* dialog, const QString& text) {
-  for (auto* button : dialog->findChildren<QAbstractButton*>()) {
-    if (button->text() == text) return button;
-  }
-  qFatal("no button %s", qPrintable(text));
+  return Pixels_Where(image,
+                      [](const QColor& c) { return c.red() > 200 && c.green() < 150 && c.green() == c.blue(); });
 }
 
 QStringList Checked_Options(QDialog* dialog) {

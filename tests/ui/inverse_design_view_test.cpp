@@ -12,32 +12,17 @@
 #include <QtTest>
 
 #include "commands/menu.h"
+#include "dialog_lookup.h"
 #include "test_app.h"
 #include "ui/main_window.h"
 #include "ui/program.h"
 
 using corvane::ui::Program;
+using corvane::testing::Child;
+using corvane::testing::Drawn_Pixels;
+using corvane::testing::Text;
 
 namespace {
-
-template <class W>
-W* Child(QDialog* dialog, const char* name) {
-  W* widget = dialog->findChild<W*>(name);
-  if (widget == nullptr) qFatal("no widget %s", name);
-  return widget;
-}
-
-QString Text(QDialog* dialog, const char* name) { return Child<QLabel>(dialog, name)->text(); }
-
-int Drawn_Pixels(const QImage& image) {
-  int count = 0;
-  for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) {
-      if (image.pixelColor(x, y) != QColor(Qt::white)) ++count;
-    }
-  }
-  return count;
-}
 
 QAction* Menu_Entry(QDialog* dialog, const QString& text) {
   for (QAction* action : dialog->findChildren<QAction*>()) {

@@ -8,45 +8,28 @@
 #include <QtTest>
 
 #include "commands/menu.h"
+#include "dialog_lookup.h"
 #include "generators/marlow.h"
 #include "test_app.h"
 #include "ui/program.h"
 #include "ui/widgets.h"
 
 using corvane::ui::Program;
+using corvane::testing::Button;
+using corvane::testing::Child;
+using corvane::testing::Pixels_Where;
+using corvane::testing::Text;
 
 namespace {
 
 // Pixels of the picture mostly in one of the primaries or dark (the lines are drawn smoothed).
 enum class Hue { Dark, Red, Blue };
 int Pixels_Of(const QImage& image, Hue hue) {
-  int count = 0;
-  for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) {
-      const QColor c = image.pixelColor(x, y);
-      const bool match = hue == Hue::Dark  ? c.red() < 100 && c.green() < 100 && c.blue() < 100
-                         : hue == Hue::Red ? c.red() > 200 && c.green() < 150 && c.green() == c.blue()
-                                           : c.blue() > 200 && c.green() < 150 && c.green() == c.red();
-      if (match) ++count;
-    }
-  }
-  return count;
-}
-
-template <class W>
-W* Child(QDialog* dialog, const char* name) {
-  W* widget = dialog->findChild<W*>(name);
-  if (widget == nullptr) qFatal("no widget %s", name);
-  return widget;
-}
-
-QString Text(QDialog* dialog, const char* name) { return Child<QLabel>(dialog, name)->text(); }
-
-QAbstractButton* Button(QDialog* dialog, const QString& text) {
-  for (auto* button : dialog->findChildren<QAbstractButton*>()) {
-    if (button->text() == text) return button;
-  }
-  qFatal("no button %s", qPrintable(text));
+  return Pixels_Where(image, [hue](const QColor& c) {
+    return hue == Hue::Dark  ? c.red() < 100 && c.green() < 100 && c.blue() < 100
+           : hue == Hue::Red ? c.red() > 200 && c.green() < 150 && c.green() == c.blue()
+                             : c.blue() > 200 && c.green() < 150 && c.green() == c.red();
+  });
 }
 
 }  // namespace

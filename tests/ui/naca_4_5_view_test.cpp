@@ -9,38 +9,14 @@
 #include <QtTest>
 
 #include "commands/menu.h"
+#include "dialog_lookup.h"
 #include "test_app.h"
 #include "ui/program.h"
 
 using corvane::ui::Program;
-
-namespace {
-
-int Drawn_Pixels(const QImage& image) {
-  int count = 0;
-  for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) {
-      if (image.pixelColor(x, y) != QColor(Qt::white)) ++count;
-    }
-  }
-  return count;
-}
-
-template <class W>
-W* Child(QDialog* dialog, const char* name) {
-  W* widget = dialog->findChild<W*>(name);
-  if (widget == nullptr) qFatal("no widget %s", name);
-  return widget;
-}
-
-QAbstractButton* Button(QDialog* dialog, const QString& text) {
-  for (auto* button : dialog->findChildren<QAbstractButton*>()) {
-    if (button->text() == text) return button;
-  }
-  qFatal("no button %s", qPrintable(text));
-}
-
-}  // namespace
+using corvane::testing::Button;
+using corvane::testing::Child;
+using corvane::testing::Drawn_Pixels;
 
 class Naca_4_5_View_Test : public QObject {
   Q_OBJECT

@@ -1,4 +1,4 @@
-// Small helpers of the flight-condition dialogs: values read back from their labels, and bar
+// Small helpers of the dialogs: values read back from their labels, and bar
 // positions for typed or stored values.
 #pragma once
 
