@@ -1,4 +1,4 @@
-// The inviscid analysis of three full slots over the widest sweep.
+// The inviscid and the viscous analysis of three full slots over the widest sweep.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -41,5 +41,22 @@ void Calculate_Three_Slots_Of_250_Points_At_31_Angles(benchmark::State& state) {
   if (!t.services.messages.empty()) state.SkipWithError(t.services.messages.front().text.c_str());
 }
 BENCHMARK(Calculate_Three_Slots_Of_250_Points_At_31_Angles)->Unit(benchmark::kMillisecond);
+
+// Three smooth 249-point sections over the same sweep, with the boundary layer marched on both
+// surfaces at every angle.
+void Viscous_Three_Slots_Of_249_Points_At_31_Angles(benchmark::State& state) {
+  Test_App t;
+  Fill_Three_Full_Slots(t);
+  for (int s = 0; s < 3; ++s) t.Fill_Slot(s, "Section", 249);
+  t.st().mnuInviscid = false;
+  t.st().mnuViscous = true;
+  for (auto _ : state) {
+    t.st().Calc_All = true;
+    corvane::Calculate(t.app);
+    benchmark::DoNotOptimize(t.st().Drag_Coef[2][30]);
+  }
+  if (!t.services.messages.empty()) state.SkipWithError(t.services.messages.front().text.c_str());
+}
+BENCHMARK(Viscous_Three_Slots_Of_249_Points_At_31_Angles)->Unit(benchmark::kMillisecond);
 
 }  // namespace
