@@ -11,32 +11,22 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
-#include <array>
 
 #include "generators/mean_line.h"
 #include "ui/dialog_support.h"
-#include "ui/dialog_view.h"
+#include "ui/mean_line_frames_view.h"
 #include "ui/widgets.h"
 
 namespace corvane::ui {
 
 namespace {
 
-constexpr int Mean_Line_Count = Mean_Line_Dialog::Mean_Lines;
-
-class Mean_Line_View : public Dialog_View {
+class Mean_Line_View : public Mean_Line_Frames_View<Mean_Line_Dialog> {
  public:
-  Mean_Line_View(Mean_Line_Dialog& logic, QWidget* parent) : Dialog_View(logic, parent), logic_(logic) {
+  Mean_Line_View(Mean_Line_Dialog& logic, QWidget* parent) : Mean_Line_Frames_View(logic, parent), logic_(logic) {
     QMenuBar* menu = Help_Menu([this] { logic_.mnuHelp_Click(); });
 
-    name_label_ = new QLabel;
-    name_label_->setObjectName("Name_Label");
-    name_label_->setAlignment(Qt::AlignCenter);
-    QFont name_font = name_label_->font();
-    name_font.setBold(true);
-    name_font.setPointSizeF(name_font.pointSizeF() * 1.4);
-    name_label_->setFont(name_font);
-    name_label_->setMinimumHeight(QFontMetrics(name_font).height());
+    name_label_ = Name_Label("Name_Label");
 
     // What the new camber line is built on, and the kind of the added lines.
     current_airfoil_ = Option("Current_Airfoil", "Current Airfoil", [this] { logic_.Current_Airfoil_Click(); });
@@ -66,49 +56,15 @@ class Mean_Line_View : public Dialog_View {
 
     // One row per added line: its lift (or camber) beside its a value (or position).
     lift_frame_ = new QGroupBox;
-    auto* lift_grid = new QGridLayout(lift_frame_);
     line_frame_ = new QGroupBox;
-    auto* line_grid = new QGridLayout(line_frame_);
-    for (int j = 1; j <= Mean_Line_Count; ++j) {
-      const auto i = static_cast<std::size_t>(j);
-      const QByteArray lift_name = "Design_Lift" + QByteArray::number(j);
-      const QByteArray line_name = "MeanLine" + QByteArray::number(j);
-      design_lift_[i] = Value_Label(lift_name.constData(), [this, j] { logic_.Design_Lift_Click(j); }, 855);
-      design_lift_bar_[i] = Bar((lift_name + "_Bar").constData(), Qt::Horizontal,
-                                [this, j](int v) { logic_.Design_Lift_Bar_Change(j, v); });
-      mean_line_[i] = Value_Label(line_name.constData(), [this, j] { logic_.MeanLine_Click(j); }, 675);
-      mean_line_bar_[i] = Bar((line_name + "_Bar").constData(), Qt::Horizontal,
-                              [this, j](int v) { logic_.MeanLine_Bar_Change(j, v); });
-      lift_grid->addWidget(new QLabel(QString::number(j)), j, 0);
-      lift_grid->addWidget(design_lift_[i], j, 1);
-      lift_grid->addWidget(design_lift_bar_[i], j, 2);
-      line_grid->addWidget(new QLabel(QString::number(j)), j, 0);
-      line_grid->addWidget(mean_line_[i], j, 1);
-      line_grid->addWidget(mean_line_bar_[i], j, 2);
-    }
-    lift_grid->setColumnStretch(2, 1);
-    line_grid->setColumnStretch(2, 1);
+    QHBoxLayout* bars_row = Mean_Line_Row(lift_frame_, line_frame_);
     // Wide enough for the captions of both mean-line types, so that switching the type does
     // not move the bars.
     const QFontMetrics caption(lift_frame_->font());
     lift_frame_->setMinimumWidth(caption.horizontalAdvance("Design Lift Coefficient") + Twips(1600));
     line_frame_->setMinimumWidth(caption.horizontalAdvance("Chordwide Postion Of Maximum") + Twips(300));
-    auto* bars_row = new QHBoxLayout;
-    bars_row->addWidget(lift_frame_, 3);
-    bars_row->addWidget(line_frame_, 2);
 
-    auto* theory = new QGroupBox("Theodorsen Mean Line Theory");
-    auto* theory_grid = new QGridLayout(theory);
-    theoretical_cl_ = Result_Label("Theoretical_Cl");
-    theoretical_cm_ = Result_Label("Theoretical_Cm");
-    design_zero_lift_ = Result_Label("Design_Zero_Lift");
-    theory_grid->addWidget(new QLabel("\"Ideal\" Lift Coefficient:"), 0, 0);
-    theory_grid->addWidget(theoretical_cl_, 0, 1);
-    theory_grid->addWidget(new QLabel("\"Ideal\" Pitch Moment:"), 1, 0);
-    theory_grid->addWidget(theoretical_cm_, 1, 1);
-    theory_grid->addWidget(new QLabel("Angle of Zero Lift:"), 2, 0);
-    theory_grid->addWidget(design_zero_lift_, 2, 1);
-    theory_grid->setColumnStretch(2, 1);
+    QGroupBox* theory = Theory_Box();
 
     QHBoxLayout* buttons = Ok_Cancel_Row([this] { logic_.OK_Click(); });
 
@@ -136,14 +92,6 @@ class Mean_Line_View : public Dialog_View {
     return option;
   }
 
-  static QLabel* Result_Label(const char* name) {
-    auto* label = new QLabel;
-    label->setObjectName(name);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setMinimumWidth(Twips(855));
-    return label;
-  }
-
   static void Check(QRadioButton* option, bool checked) {
     const QSignalBlocker block(option);
     option->setChecked(checked);
@@ -161,18 +109,7 @@ class Mean_Line_View : public Dialog_View {
     }
     lift_frame_->setTitle(Q(logic_.Design_Lift_Frame()));
     line_frame_->setTitle(Q(logic_.MeanLine_Frame()));
-    for (int j = 1; j <= Mean_Line_Count; ++j) {
-      const auto i = static_cast<std::size_t>(j);
-      design_lift_[i]->setText(Q(logic_.Design_Lift(j)));
-      mean_line_[i]->setText(Q(logic_.MeanLine(j)));
-      design_lift_[i]->setEnabled(settings);
-      mean_line_[i]->setEnabled(settings);
-      Show_Bar(design_lift_bar_[i], logic_.Design_Lift_Bar(j), settings);
-      Show_Bar(mean_line_bar_[i], logic_.MeanLine_Bar(j), settings);
-    }
-    theoretical_cl_->setText(Q(logic_.Theoretical_Cl()));
-    theoretical_cm_->setText(Q(logic_.Theoretical_Cm()));
-    design_zero_lift_->setText(Q(logic_.Design_Zero_Lift()));
+    Show_Mean_Lines(settings);
     if (ok_ != nullptr) ok_->setEnabled(logic_.OK_Enabled());
   }
 
@@ -185,13 +122,6 @@ class Mean_Line_View : public Dialog_View {
   QGroupBox* type_frame_ = nullptr;
   QGroupBox* lift_frame_ = nullptr;
   QGroupBox* line_frame_ = nullptr;
-  std::array<Clickable_Label*, Mean_Line_Count + 1> design_lift_{};
-  std::array<QScrollBar*, Mean_Line_Count + 1> design_lift_bar_{};
-  std::array<Clickable_Label*, Mean_Line_Count + 1> mean_line_{};
-  std::array<QScrollBar*, Mean_Line_Count + 1> mean_line_bar_{};
-  QLabel* theoretical_cl_ = nullptr;
-  QLabel* theoretical_cm_ = nullptr;
-  QLabel* design_zero_lift_ = nullptr;
   QPushButton* ok_ = nullptr;
 };
 
