@@ -155,14 +155,19 @@ void Inverse_Design_Dialog::Chord_Location_Bar_Change(int value) {
     }
     T[k] = static_cast<std::int16_t>(theta);
     if (st().Symmetric_Create_Option) Symmetric_Option_Selected();
-    Show_Labels();
-    if (bars_live_) {
-      Satisfy_Convergence();
-      parameters_changed_ = true;
-      segment_highlight_ = true;
-      recovery_highlight_ = false;
-    }
+    Segment_Changed();
   });
+}
+
+// A segment's boundary or design angle moved: the labels follow; a move by the user closes the
+// design again and highlights the segment.
+void Inverse_Design_Dialog::Segment_Changed() {
+  Show_Labels();
+  if (!bars_live_) return;
+  Satisfy_Convergence();
+  parameters_changed_ = true;
+  segment_highlight_ = true;
+  recovery_highlight_ = false;
 }
 
 void Inverse_Design_Dialog::Slope_Bar_Change(int value) {
@@ -180,50 +185,45 @@ void Inverse_Design_Dialog::Slope_Bar_Change(int value) {
         for (int i = k + 1; i <= Segment_Count; ++i) a[i] = std::max(a[i], a[i - 1]);
       }
     }
-    Show_Labels();
-    if (bars_live_) {
-      Satisfy_Convergence();
-      parameters_changed_ = true;
-      segment_highlight_ = true;
-      recovery_highlight_ = false;
-    }
+    Segment_Changed();
   });
 }
 
 // ---- Recovery and trailing edge -------------------------------------------------------
 
+// A recovery slope or an end slope moved: the recovery is highlighted and the labels follow; a
+// move by the user closes the design again and sets the other bars (set by the program, the
+// other bars are being set already).
+void Inverse_Design_Dialog::Recovery_Changed() {
+  segment_highlight_ = false;
+  recovery_highlight_ = true;
+  Show_Labels();
+  if (!bars_live_) return;
+  Satisfy_Convergence();
+  Update_Bars();
+}
+
 void Inverse_Design_Dialog::Pressure_Recovery_Slope_Bar_Change(int value) {
   Event("", [&] {
     recovery_slope_bar_.Value = value;
-    segment_highlight_ = false;
-    recovery_highlight_ = true;
     if (upper_edited_) {
       Params().Top_Pressure_Recovery_Slope = value / 10000.0;
     } else {
       Params().Bottom_Pressure_Recovery_Slope = -value / 10000.0;
     }
-    Show_Labels();
-    // Set by the program, the other bars are being set already.
-    if (!bars_live_) return;
-    Satisfy_Convergence();
-    Update_Bars();
+    Recovery_Changed();
   });
 }
 
 void Inverse_Design_Dialog::End_Slope_Bar_Change(int value) {
   Event("", [&] {
     end_slope_bar_.Value = value;
-    segment_highlight_ = false;
-    recovery_highlight_ = true;
     if (upper_edited_) {
       Params().End_Slope_Top = (1000 - value) / 1000.0;
     } else {
       Params().End_Slope_Bottom = (value - 1000) / 1000.0;
     }
-    Show_Labels();
-    if (!bars_live_) return;
-    Satisfy_Convergence();
-    Update_Bars();
+    Recovery_Changed();
   });
 }
 

@@ -162,6 +162,9 @@ class Inverse_Design_Dialog : public Modal_Dialog {
   void Symmetric_Option_Selected();
   // The closure after a change, then the display step.
   void Satisfy_Convergence();
+  // The common end of the segment bars and of the recovery and end-slope bars.
+  void Segment_Changed();
+  void Recovery_Changed();
   // Velocity, coordinates, drawing and, when not symmetric, one leading-edge alignment step.
   void Create_Airfoil();
   // The window's two drawings.
