@@ -36,10 +36,17 @@ Coordinate_Import_View::Coordinate_Import_View(Coordinate_Import_Dialog& logic, 
     connect(b, &QPushButton::clicked, this, [this, event = std::move(event)] { Forward(event); });
     return b;
   };
+  // The table's buttons leave the keyboard with the table when clicked, so that the point
+  // just opened can be typed in at once; the Tab key still reaches them.
+  auto table_button = [&button](const QString& caption, std::function<void()> event) {
+    auto* b = button(caption, std::move(event));
+    b->setFocusPolicy(Qt::TabFocus);
+    return b;
+  };
   auto* table_buttons = new QHBoxLayout;
-  table_buttons->addWidget(button("Add Coordinates", [this] { logic_.Add_Click(); }));
-  table_buttons->addWidget(button("Delete Coordinates", [this] { logic_.Delete_Click(); }));
-  table_buttons->addWidget(button("Delete All", [this] { logic_.Delete_All_Click(); }));
+  table_buttons->addWidget(table_button("Add Coordinates", [this] { logic_.Add_Click(); }));
+  table_buttons->addWidget(table_button("Delete Coordinates", [this] { logic_.Delete_Click(); }));
+  table_buttons->addWidget(table_button("Delete All", [this] { logic_.Delete_All_Click(); }));
   auto* closing = new QHBoxLayout;
   closing->addStretch(1);
   closing->addWidget(button("Cancel", [this] { logic_.Cancel_Click(); }));

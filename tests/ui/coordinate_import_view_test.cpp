@@ -118,6 +118,37 @@ class Coordinate_Import_View_Test : public QObject {
     view.reject();
   }
 
+  void a_point_opened_by_add_coordinates_is_typed_in_at_once() {
+    corvane::testing::Test_App t;
+    const std::string path = std::string(CORVANE_TEST_DATA_DIR) + "/naca0012_selig.dat";
+    t.services.file_choices.push_back({File_Outcome::Chosen, path, std::string(CORVANE_TEST_DATA_DIR) + "/"});
+    Coordinate_File_Dialog logic(t.app);
+    logic.Form_Load();
+    Coordinate_Import_View view(logic, nullptr);
+    view.show();
+    view.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&view));
+    auto* table = view.Table_View();
+    auto* model = table->model();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(model->index(4, 0)).center());
+    QCOMPARE(QApplication::focusWidget(), table);
+
+    QTest::mouseClick(view.Button("Add Coordinates"), Qt::LeftButton);
+    QCOMPARE(logic.Table().Count(), 70);
+    QCOMPARE(model->index(4, 0).data().toString(), QString());
+    // What the user types next goes where the keyboard is: into the new point's x cell.
+    QCOMPARE(QApplication::focusWidget(), table);
+    QTest::keyClicks(QApplication::focusWidget(), "0.9");
+    QCOMPARE(model->index(4, 0).data().toString(), QString("0.9"));
+    // Delete Coordinates leaves the keyboard with the table too.
+    QTest::mouseClick(view.Button("Delete Coordinates"), Qt::LeftButton);
+    QCOMPARE(logic.Table().Count(), 69);
+    QCOMPARE(QApplication::focusWidget(), table);
+    // The buttons are still reached with the Tab key.
+    QVERIFY(view.Button("Add Coordinates")->focusPolicy() & Qt::TabFocus);
+    view.reject();
+  }
+
   void escape_cancels() {
     corvane::testing::Test_App t;
     t.Fill_Slot(0, "Kept", 21);
