@@ -136,6 +136,7 @@ int Remove_Current_Slot(App& app) {
 
   if (st.Airfoil == in_use - 1) {
     st.Foil_Data_Count[st.Airfoil] = 0;
+    st.Airfoil_Name[st.Airfoil].clear();  // nothing may name the deleted airfoil later
     st.Num_Airfoil = static_cast<std::int16_t>(in_use - 1);
     app.win.Airfoil_Menu_Caption.at(static_cast<std::size_t>(st.Airfoil)) = Empty_Slot_Caption(st.Airfoil);
     return in_use == 3 ? 2 : 1;

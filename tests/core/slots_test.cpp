@@ -136,6 +136,21 @@ TEST(Delete_Airfoil, Of_The_Only_Slot_Leaves_It_Current_And_Empty) {
   EXPECT_EQ(t.window.Airfoil_Menu_Caption[0], "Airfoil 1");
 }
 
+TEST(Delete_Airfoil, Of_The_Last_Slot_Forgets_Its_Name) {
+  Test_App t;
+  t.Fill_Slot(0, "First");
+  Run_Command(t.app, Command::Airfoil_2);
+  t.Fill_Slot(1, "Second");
+  Run_Command(t.app, Command::Delete_Airfoil);
+  EXPECT_EQ(t.st().Airfoil, 0);
+  EXPECT_EQ(t.st().Airfoil_Name[1], "");
+  // Choosing the emptied slot and deleting again names no airfoil.
+  Run_Command(t.app, Command::Airfoil_2);
+  Run_Command(t.app, Command::Delete_Airfoil);
+  EXPECT_EQ(t.services.messages.back().text, "Do you want delete ?");
+  EXPECT_TRUE(t.st().Slot_Filled(0));
+}
+
 TEST(Delete_Airfoil, Answered_No_Changes_Nothing) {
   Test_App t;
   t.Fill_Slot(0, "Only");
