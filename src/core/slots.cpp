@@ -60,6 +60,17 @@ void Move_Slot(Airfoil_Store& st, int from, int to) {
   st.Surface_Y[to] = st.Surface_Y[from];
   st.Surface_Length[to] = st.Surface_Length[from];
   st.Surface_Angle[to] = st.Surface_Angle[from];
+  // The control surface belongs to the shape: its undeflected copy is what the next
+  // deflection starts from.
+  st.Hinge_X[to] = st.Hinge_X[from];
+  st.BreakPoint_X[to] = st.BreakPoint_X[from];
+  st.Hinge_Y[to] = st.Hinge_Y[from];
+  st.Flap_Angle[to] = st.Flap_Angle[from];
+  st.Flap_Type[to] = st.Flap_Type[from];
+  st.Has_Undeflected[to] = st.Has_Undeflected[from];
+  st.Undeflected_Count[to] = st.Undeflected_Count[from];
+  st.Undeflected_X[to] = st.Undeflected_X[from];
+  st.Undeflected_Y[to] = st.Undeflected_Y[from];
 }
 
 }  // namespace
@@ -125,6 +136,7 @@ int Remove_Current_Slot(App& app) {
 
   if (st.Airfoil == in_use - 1) {
     st.Foil_Data_Count[st.Airfoil] = 0;
+    st.Airfoil_Name[st.Airfoil].clear();  // nothing may name the deleted airfoil later
     st.Num_Airfoil = static_cast<std::int16_t>(in_use - 1);
     app.win.Airfoil_Menu_Caption.at(static_cast<std::size_t>(st.Airfoil)) = Empty_Slot_Caption(st.Airfoil);
     return in_use == 3 ? 2 : 1;
@@ -136,11 +148,15 @@ int Remove_Current_Slot(App& app) {
   for (int s = st.Airfoil; s < in_use; ++s) Reset_Modify_State(st, s);
   st.Foil_Data_Count[in_use - 1] = 0;
   st.Airfoil_Name[in_use - 1].clear();
+  Reset_Flap_State(st, in_use - 1);
   if (st.Num_Airfoil > 1) --st.Num_Airfoil;
 
-  app.win.Airfoil_Menu_Caption[0] = Filled_Slot_Caption(0, st.Airfoil_Name[0]);
-  app.win.Airfoil_Menu_Caption[1] =
-      st.Airfoil_Name[1].empty() ? Empty_Slot_Caption(1) : Filled_Slot_Caption(1, st.Airfoil_Name[1]);
+  // An emptied slot shows its plain caption.
+  app.win.Airfoil_Menu_Caption[0] =
+      st.Slot_Filled(0) ? Filled_Slot_Caption(0, st.Airfoil_Name[0]) : Empty_Slot_Caption(0);
+  app.win.Airfoil_Menu_Caption[1] = st.Slot_Filled(1) && !st.Airfoil_Name[1].empty()
+                                        ? Filled_Slot_Caption(1, st.Airfoil_Name[1])
+                                        : Empty_Slot_Caption(1);
   app.win.Airfoil_Menu_Caption[2] = Empty_Slot_Caption(2);
   return st.Airfoil != 0 ? 2 : 1;
 }

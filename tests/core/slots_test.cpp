@@ -80,6 +80,52 @@ TEST(Delete_Airfoil, Of_The_Middle_Slot_Moves_The_Third_Down) {
   EXPECT_EQ(t.window.Airfoil_Menu_Caption[2], "Airfoil 3");
 }
 
+TEST(Delete_Airfoil, The_Moved_Airfoil_Takes_Its_Control_Surface_Along) {
+  // The second airfoil carries a deflected flap; the third one has one or not.
+  for (const bool third_has_flap : {false, true}) {
+    SCOPED_TRACE(third_has_flap);
+    Test_App t;
+    Fill_Three(t);
+    auto& st = t.st();
+    st.Has_Undeflected[1] = true;
+    st.Undeflected_Count[1] = 51;
+    st.Flap_Angle[1] = 0.3;
+    st.Flap_Type[1] = 4;
+    if (third_has_flap) {
+      st.Has_Undeflected[2] = true;
+      st.Undeflected_Count[2] = 41;
+      st.Undeflected_X[2][7] = 1.25;
+      st.Hinge_X[2] = 0.8;
+      st.Flap_Angle[2] = -0.1;
+      st.Flap_Type[2] = 2;
+    }
+    Airfoil_Select_Click(t.app, 1);
+    Run_Command(t.app, Command::Delete_Airfoil);
+    ASSERT_EQ(st.Airfoil_Name[1], "Third");
+    EXPECT_EQ(st.Has_Undeflected[1], third_has_flap);
+    EXPECT_EQ(st.Undeflected_Count[1], third_has_flap ? 41 : 0);
+    EXPECT_EQ(st.Flap_Angle[1], third_has_flap ? -0.1 : 0);
+    EXPECT_EQ(st.Flap_Type[1], third_has_flap ? 2 : 1);
+    EXPECT_EQ(st.Hinge_X[1], third_has_flap ? 0.8 : 0.7);
+    if (third_has_flap) {
+      EXPECT_EQ(st.Undeflected_X[1][7], 1.25);
+    }
+    EXPECT_FALSE(st.Has_Undeflected[2]);
+  }
+}
+
+TEST(Delete_Airfoil, Of_The_First_Slot_With_An_Empty_Second_Shows_The_Plain_Caption) {
+  Test_App t;
+  t.Fill_Slot(0, "Only");
+  Show_Slot_Name(t.app, 0);
+  Run_Command(t.app, Command::Airfoil_2);  // the second slot is chosen but stays empty
+  Airfoil_Select_Click(t.app, 0);
+  Run_Command(t.app, Command::Delete_Airfoil);
+  EXPECT_FALSE(t.st().Slot_Filled(0));
+  EXPECT_EQ(t.st().Num_Airfoil, 1);
+  EXPECT_EQ(t.window.Airfoil_Menu_Caption, (std::array<std::string, 3>{"Airfoil 1", "Airfoil 2", "Airfoil 3"}));
+}
+
 TEST(Delete_Airfoil, Of_The_Only_Slot_Leaves_It_Current_And_Empty) {
   Test_App t;
   t.Fill_Slot(0, "Only");
@@ -88,6 +134,21 @@ TEST(Delete_Airfoil, Of_The_Only_Slot_Leaves_It_Current_And_Empty) {
   EXPECT_EQ(t.st().Airfoil, 0);
   EXPECT_EQ(t.st().Num_Airfoil, 1);
   EXPECT_EQ(t.window.Airfoil_Menu_Caption[0], "Airfoil 1");
+}
+
+TEST(Delete_Airfoil, Of_The_Last_Slot_Forgets_Its_Name) {
+  Test_App t;
+  t.Fill_Slot(0, "First");
+  Run_Command(t.app, Command::Airfoil_2);
+  t.Fill_Slot(1, "Second");
+  Run_Command(t.app, Command::Delete_Airfoil);
+  EXPECT_EQ(t.st().Airfoil, 0);
+  EXPECT_EQ(t.st().Airfoil_Name[1], "");
+  // Choosing the emptied slot and deleting again names no airfoil.
+  Run_Command(t.app, Command::Airfoil_2);
+  Run_Command(t.app, Command::Delete_Airfoil);
+  EXPECT_EQ(t.services.messages.back().text, "Do you want delete ?");
+  EXPECT_TRUE(t.st().Slot_Filled(0));
 }
 
 TEST(Delete_Airfoil, Answered_No_Changes_Nothing) {
