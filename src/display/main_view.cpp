@@ -244,12 +244,11 @@ void Print_Main_View(App& app, Output_Surface& page) {
   page.Set_Font_Size(st.Printer_Font_Size);
   Display_Header(app, page);
   const Main_View view = Ticked_View(st);
-  const auto layout = Printer_Layout(view, page.Scale_Width(), page.Scale_Height());
-  if (!layout) return;
+  const View_Layout layout = Printer_Layout(view, page.Scale_Width(), page.Scale_Height());
   // The page has its own geometry; the main picture keeps its own for probing and redrawing.
   const View_Layout screen{st.View_Scale, st.View_X0, st.View_Y0, false};
-  Apply_Layout(st, *layout);
-  Airfoil_Draw(app, layout->turned ? st.Display_AoA : 0, page);
+  Apply_Layout(st, layout);
+  Airfoil_Draw(app, layout.turned ? st.Display_AoA : 0, page);
   Draw_View(app, view, page);
   Apply_Layout(st, screen);
 }

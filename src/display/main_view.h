@@ -48,8 +48,8 @@ void Point_Mark(App& app, double x, double y, int radius, int red, int green, in
 void Segment_Draw(App& app);
 
 // Draws the header and the ticked view of the current slot on a printer page (font family,
-// orientation and page control are the print command's). The pressure-versus-chord view
-// prints the header alone. The main picture's view geometry is kept.
+// orientation and page control are the print command's). The main picture's view geometry
+// is kept.
 void Print_Main_View(App& app, Output_Surface& page);
 
 }  // namespace corvane

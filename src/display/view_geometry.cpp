@@ -57,7 +57,7 @@ View_Layout Screen_Layout(const Airfoil_Store& st, Main_View view, double w, dou
   return {0.7 * w, 0.6 * w, st.Placement_Surface * h, true};
 }
 
-std::optional<View_Layout> Printer_Layout(Main_View view, double w, double h) {
+View_Layout Printer_Layout(Main_View view, double w, double h) {
   switch (view) {
     case Main_View::Boundary_Layer:
       return View_Layout{0.7 * w, 0.45 * w, 2 * h / 3, true};
@@ -69,7 +69,7 @@ std::optional<View_Layout> Printer_Layout(Main_View view, double w, double h) {
     case Main_View::Pressure_Chord:
       break;
   }
-  return std::nullopt;
+  return View_Layout{0.95 * w, 0.5 * w, 0.825 * h, false};
 }
 
 void Apply_Layout(Airfoil_Store& st, const View_Layout& layout) {

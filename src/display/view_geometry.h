@@ -1,8 +1,6 @@
 // Where an airfoil point lands on the drawing surface, and where each view puts the airfoil.
 #pragma once
 
-#include <optional>
-
 #include "core/store.h"
 
 namespace corvane {
@@ -51,9 +49,9 @@ struct View_Layout {
 // The layout on the main picture of width w and height h.
 View_Layout Screen_Layout(const Airfoil_Store& st, Main_View view, double w, double h);
 
-// The layout on the printed page; the pressure-versus-chord view prints the header alone
-// and has none.
-std::optional<View_Layout> Printer_Layout(Main_View view, double w, double h);
+// The layout on the printed page. The pressure-versus-chord view draws its coefficients
+// about the fixed line at 0.825 of the height, so its chord lies there.
+View_Layout Printer_Layout(Main_View view, double w, double h);
 
 // Puts the layout into View_Scale, View_X0 and View_Y0.
 void Apply_Layout(Airfoil_Store& st, const View_Layout& layout);

@@ -342,6 +342,7 @@ TEST(Print_Main_View, Lays_Out_The_Page_With_Printer_Settings_And_Keeps_The_Scre
       {Command::View_Boundary_Layer, 0.7 * 1100, 0.45 * 1100, 2 * 850.0 / 3, true},
       {Command::View_Pressure_Surface, 0.7 * 1100, 0.6 * 1100, 3 * 850.0 / 4, true},
       {Command::View_Velocity, 0.95 * 1100, 0.5 * 1100, 7 * 850.0 / 8, false},
+      {Command::View_Pressure_Chord, 0.95 * 1100, 0.5 * 1100, 0.825 * 850, false},
       {Command::View_Gamma, 0.7 * 1100, 0.6 * 1100, 3 * 850.0 / 4, true},
   };
   for (const auto& c : cases) {
@@ -365,14 +366,6 @@ TEST(Print_Main_View, Lays_Out_The_Page_With_Printer_Settings_And_Keeps_The_Scre
     EXPECT_EQ(t.st().View_Scale, screen_scale);
     EXPECT_TRUE(t.services.messages.empty());
   }
-
-  // The pressure-versus-chord view prints its header alone.
-  Shown_Airfoil t;
-  Run_Command(t.app, Command::View_Pressure_Chord);
-  Recording_Surface page(Surface_Kind::Printer, 1100, 850);
-  Print_Main_View(t.app, page);
-  EXPECT_FALSE(page.Texts().empty());
-  EXPECT_TRUE(page.Of_Kind(Drawn::Kind::Line).empty());
 }
 
 }  // namespace

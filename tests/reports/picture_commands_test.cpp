@@ -20,14 +20,13 @@ using testing::Test_App;
 struct View_Case {
   Command view;
   bool viscous;
-  bool draws_view;  // the pressure-versus-chord view prints the header alone
 };
 
 TEST(Print_Command, Prints_The_Header_And_Each_View_On_A_Landscape_Page) {
   const View_Case cases[] = {
-      {Command::View_Velocity, false, true},       {Command::View_Pressure_Surface, false, true},
-      {Command::View_Pressure_Chord, false, false}, {Command::View_Boundary_Layer, true, true},
-      {Command::View_Gamma, false, true},
+      {Command::View_Velocity, false},       {Command::View_Pressure_Surface, false},
+      {Command::View_Pressure_Chord, false}, {Command::View_Pressure_Chord, true},
+      {Command::View_Boundary_Layer, true},  {Command::View_Gamma, false},
   };
   for (const auto& c : cases) {
     Test_App t;
@@ -47,12 +46,9 @@ TEST(Print_Command, Prints_The_Header_And_Each_View_On_A_Landscape_Page) {
     EXPECT_NE(texts[0].find("First"), std::string::npos);  // the header starts with the name
     EXPECT_EQ(page.Of_Kind(Drawn::Kind::Text)[0].font_size, 14);
     const auto lines = page.Of_Kind(Drawn::Kind::Line);
-    EXPECT_EQ(!lines.empty(), c.draws_view) << static_cast<int>(c.view);
-    if (c.draws_view) {
-      const bool outline = std::any_of(lines.begin(), lines.end(),
-                                       [&](const Drawn& d) { return d.width == t.st().Printer_Airfoil_Width; });
-      EXPECT_TRUE(outline);
-    }
+    const bool outline = std::any_of(lines.begin(), lines.end(),
+                                     [&](const Drawn& d) { return d.width == t.st().Printer_Airfoil_Width; });
+    EXPECT_TRUE(outline) << static_cast<int>(c.view);
     EXPECT_EQ(t.st().View_Scale, scale);  // the main picture keeps its geometry
     EXPECT_TRUE(t.services.messages.empty());
   }
