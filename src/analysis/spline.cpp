@@ -75,24 +75,44 @@ void Free_End_Spline_Coefficients(App& app, int N, std::span<const double> X, st
 
 double Spline_Fit(App& app, int N, std::span<const double> X1, std::span<const double> Y1,
                   std::span<const double> YPP, double X) {
+  int interval = 0;
+  return Spline_Fit(app, N, X1, Y1, YPP, X, interval);
+}
+
+double Spline_Fit(App& app, int N, std::span<const double> X1, std::span<const double> Y1,
+                  std::span<const double> YPP, double X, int& interval) {
   double result = 0;
   const bool ok = Dumping(app, "Spline_Fit", [&] {
     Require(X1, N);
     Require(Y1, N);
     Require(YPP, N);
     if (N < 2) Raise(err::Subscript);
-    int lo = 1;
-    int hi = N;
-    while (hi - lo > 1) {
-      const int sum = hi + lo;  // (hi + lo) / 2 rounded, halves to the even neighbour
-      int k = sum / 2;
-      if (sum % 2 != 0 && k % 2 != 0) ++k;
-      if (X1[k] > X) {
-        hi = k;
-      } else {
-        lo = k;
+    // The interval holding X: lo = 1 below X1(2), lo = N - 1 from X1(N - 1) on, otherwise
+    // X1(lo) <= X < X1(lo + 1). The remembered one and its right neighbour are tried first.
+    auto holds = [&](int k) {
+      return k >= 1 && k <= N - 1 && (k == 1 || X1[k] <= X) && (k == N - 1 || X < X1[k + 1]);
+    };
+    int lo = 0;
+    if (holds(interval)) {
+      lo = interval;
+    } else if (holds(interval + 1)) {
+      lo = interval + 1;
+    } else {
+      lo = 1;
+      int hi = N;
+      while (hi - lo > 1) {
+        const int sum = hi + lo;  // (hi + lo) / 2 rounded, halves to the even neighbour
+        int k = sum / 2;
+        if (sum % 2 != 0 && k % 2 != 0) ++k;
+        if (X1[k] > X) {
+          hi = k;
+        } else {
+          lo = k;
+        }
       }
     }
+    interval = lo;
+    const int hi = lo + 1;
     const double h = X1[hi] - X1[lo];
     const double a = Divide(X1[hi] - X, h);
     const double b = Divide(X - X1[lo], h);

@@ -25,6 +25,12 @@ void Free_End_Spline_Coefficients(App& app, int N, std::span<const double> X, st
 double Spline_Fit(App& app, int N, std::span<const double> X1, std::span<const double> Y1,
                   std::span<const double> YPP, double X);
 
+// Spline_Fit for evaluations that walk along the table: `interval` (the last one used, 0 at
+// first) is looked at first, then the one after it, before the bisection; it is set to the
+// interval used. The value is the same as Spline_Fit's for a table of increasing X1.
+double Spline_Fit(App& app, int N, std::span<const double> X1, std::span<const double> Y1,
+                  std::span<const double> YPP, double X, int& interval);
+
 // The slope at one end of a spline (X1, Y1, YPP of N points) from five of its values at
 // equal steps h taken into the table: at the first node, with samples y0 .. y4 at
 // X1(1) + k h, (-25 y0 + 48 y1 - 36 y2 + 16 y3 - 3 y4) / (12 h); at the last node, with

@@ -10,7 +10,7 @@
 
 namespace corvane {
 
-double Edge_Velocity::At(double s) const { return Spline_Fit(app, Count, Length, Velocity, Curvature, s); }
+double Edge_Velocity::At(double s) const { return Spline_Fit(app, Count, Length, Velocity, Curvature, s, interval); }
 
 namespace {
 

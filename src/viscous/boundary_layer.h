@@ -18,6 +18,7 @@ struct Edge_Velocity {
   std::span<const double> Velocity;
   std::span<const double> Curvature;  // the spline's second derivatives
   double At(double s) const;
+  mutable int interval = 0;  // the spline interval of the last evaluation (the march walks along)
 };
 
 struct Boundary_Layer_Result {

@@ -48,6 +48,29 @@ TEST(Spline_Fit, Returns_The_Table_Value_At_Every_Knot_And_Matches_A_Cubic) {
   EXPECT_FALSE(t.st().Error_Flag);
 }
 
+TEST(Spline_Fit, With_A_Remembered_Interval_Gives_The_Same_Values_Whichever_Way_It_Walks) {
+  testing::Test_App t;
+  const int n = 9;
+  std::vector<double> x(n + 1), y(n + 1), ypp(n + 1);
+  for (int i = 1; i <= n; ++i) {
+    x[i] = 0.1 * i * i;
+    y[i] = std::sin(x[i]);
+  }
+  Clamped_Spline_Coefficients(t.app, n, x, y, 1.0, std::cos(x[n]), ypp);
+  // Forwards in small steps, knots included, then backwards in jumps, then beyond both ends.
+  std::vector<double> walk;
+  for (double v = -0.5; v <= 8.6; v += 0.05) walk.push_back(v);
+  for (int i = 1; i <= n; ++i) walk.push_back(x[i]);
+  for (double v = 8.5; v >= -0.5; v -= 1.7) walk.push_back(v);
+  int interval = 0;
+  for (const double v : walk) {
+    EXPECT_EQ(Spline_Fit(t.app, n, x, y, ypp, v, interval), Spline_Fit(t.app, n, x, y, ypp, v)) << "at " << v;
+    EXPECT_GE(interval, 1);
+    EXPECT_LE(interval, n - 1);
+  }
+  EXPECT_FALSE(t.st().Error_Flag);
+}
+
 TEST(Free_End_Spline, Has_Zero_End_Curvature_And_Reports_Bad_Input_Through_The_Flag) {
   testing::Test_App t;
   std::vector<double> x{0, 0, 1, 2, 3}, y{0, 0, 1, 0, 1}, s(5, 7);
