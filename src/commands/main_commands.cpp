@@ -384,7 +384,7 @@ void Run_Command(App& app, Command command) {
 void Airfoil_Select_Click(App& app, int button) {
   if (app.st.Segment_Select_Mode) return;  // the smoothing tool holds the slot
   Select_Airfoil_Button(app, button);
-  if (app.st.Current_Filled()) Display(app);
+  Redraw_Or_Clear(app);
 }
 
 bool Query_Unload(App& app, bool from_close_command) {

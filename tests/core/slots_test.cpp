@@ -62,6 +62,17 @@ TEST(Slot_Menu, Counts_The_Slots_In_Use_And_Redraws_Only_A_Filled_Slot) {
   EXPECT_EQ(t.st().Num_Airfoil, 3);
 }
 
+TEST(Slot_Commands, An_Option_Button_Of_An_Empty_Slot_Clears_The_View) {
+  Test_App t;
+  t.Fill_Slot(0, "Only");
+  Run_Command(t.app, Command::Airfoil_2);  // enables button 2; the second slot stays empty
+  Airfoil_Select_Click(t.app, 0);
+  ASSERT_FALSE(t.picture.Of_Kind(testing::Drawn::Kind::Line).empty());
+  Airfoil_Select_Click(t.app, 1);
+  EXPECT_EQ(t.st().Airfoil, 1);
+  EXPECT_TRUE(t.picture.drawn.empty());  // the first airfoil is not left on show for the second
+}
+
 TEST(Delete_Airfoil, Of_The_Middle_Slot_Moves_The_Third_Down) {
   Test_App t;
   Fill_Three(t);
