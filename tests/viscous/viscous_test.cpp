@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -155,6 +156,31 @@ TEST(Trip_Lengths, Lie_At_The_Forced_Transition_Points) {
   // turbulent at the trip, give or take the last step.
   EXPECT_NEAR(st.Low_Tran_Len[0][2], st.Lower_Trip_Length[0], 1e-3);
   EXPECT_NEAR(st.Up_Tran_Len[0][2], st.Upper_Trip_Length[0], 1e-3);
+}
+
+TEST(Trip_Lengths, At_The_Leading_Edge_Make_Both_Layers_Turbulent_At_Once) {
+  // A 51-point section has its leading edge at station 51.
+  Test_App t;
+  Make_Naca(t, 0, 0, 12);
+  auto& st = t.st();
+  st.Lower_LaminarTurbulent_Transition = 0;
+  st.Upper_LaminarTurbulent_Transition = 0;
+  Run_Command(t.app, Command::Viscous);
+  EXPECT_TRUE(t.services.messages.empty());
+  const auto& S = st.Surface_Length[0];
+  EXPECT_NEAR(st.Lower_Trip_Length[0], S[51], 1e-9);
+  EXPECT_NEAR(st.Upper_Trip_Length[0], S[51], 1e-9);
+  // Each layer turns turbulent within one station of where it starts or of the leading edge,
+  // whichever it reaches last.
+  for (int i = 0; i <= st.Num_Alpha; ++i) {
+    int u = 101;
+    while (st.Surface_Velocity[0][i][u] > 0) --u;  // the stagnation point lies at or above u
+    EXPECT_GE(st.Up_Tran_Len[0][i], std::min(S[51], S[u])) << i;
+    EXPECT_LE(st.Up_Tran_Len[0][i], std::max(S[52], S[u + 2])) << i;
+    EXPECT_GE(st.Low_Tran_Len[0][i], std::min(S[50], S[u - 1])) << i;
+    EXPECT_LE(st.Low_Tran_Len[0][i], std::max(S[51], S[u + 1])) << i;
+    EXPECT_GT(st.Drag_Coef[0][i], 0) << i;
+  }
 }
 
 TEST(Viscous, A_Failed_Layer_Zeroes_The_Angle_And_Leaves_No_Drag) {
