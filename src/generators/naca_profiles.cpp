@@ -68,7 +68,8 @@ std::optional<Profile_Table> Parse_Profile(std::istream& text, Profile_Layout la
     table[row][1] = *x;
     for (int c = 2; c <= columns + 1; ++c) {
       const auto half_thickness = numbers.Next();
-      if (!half_thickness || *half_thickness < 0) return std::nullopt;
+      // A half-thickness beyond half the chord is no thickness form.
+      if (!half_thickness || *half_thickness < 0 || *half_thickness > 50) return std::nullopt;
       table[row][c] = *half_thickness;
     }
   }

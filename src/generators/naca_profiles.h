@@ -9,7 +9,7 @@
 //     each tabulated thickness there;
 //   - a single-thickness file starts with the section's thickness (read, not used); then 26
 //     records "x t".
-// The stations ascend from 0 to 100 exactly; half-thicknesses are not negative. Nothing after
+// The stations ascend from 0 to 100 exactly; half-thicknesses lie from 0 to 50. Nothing after
 // the last record is read.
 #pragma once
 

@@ -139,6 +139,13 @@ TEST(Profile_Files, Short_Or_Malformed_Tables_Are_Refused) {
       {"a thickness of 0", replaced("6 8 9 10", "0 8 9 10")},
       {"thicknesses short of 21 per cent", replaced("18 21", "18 20")},
       {"a negative half-thickness", replaced("\n50 1.5", "\n50 -1.5")},
+      // A half-thickness beyond half the chord is no thickness form.
+      {"a half-thickness beyond half the chord", replaced("\n50 1.5", "\n50 1e300")},
+      {"a single-thickness ordinate beyond half the chord", [] {
+         std::string text = Single_Text();
+         return text.replace(text.find("\n4 1.5\n"), 7, "\n4 50.01\n");
+       }(),
+       Profile_Layout::Single_Thickness},
       {"a single-thickness table read as multi-thickness", Single_Text()},
       {"a single-thickness table cut short", Single_Text().substr(0, 60), Profile_Layout::Single_Thickness},
       {"one endless token", std::string(100000, '1')},
