@@ -1,5 +1,6 @@
 #include "ui/dialog_view.h"
 
+#include <QLayout>
 #include <QPushButton>
 
 #include "ui/dialog_support.h"
@@ -11,7 +12,14 @@ Dialog_View::Dialog_View(Modal_Dialog& logic, QWidget* parent) : QDialog(parent)
 void Dialog_View::Forward(const std::function<void()>& event) {
   event();
   Show_State();
+  Grow_To_Fit();
   Repaint_Main_Picture(*this);
+}
+
+void Dialog_View::Grow_To_Fit() {
+  if (layout() == nullptr) return;
+  const QSize wanted = layout()->totalMinimumSize().expandedTo(size());
+  if (wanted != size()) resize(wanted);
 }
 
 Clickable_Label* Dialog_View::Value_Label(const char* name, std::function<void()> on_click, int min_width_twips) {

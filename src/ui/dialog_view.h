@@ -31,6 +31,8 @@ class Dialog_View : public QDialog {
   // Runs an event handler of the logic, shows the new state, and repaints the main picture
   // in case the handler drew a preview on it.
   void Forward(const std::function<void()>& event);
+  // Widens (or heightens) the window when its contents grew, e.g. a longer generated name.
+  void Grow_To_Fit();
 
   // A value label that opens the logic's typed-entry prompt when clicked.
   Clickable_Label* Value_Label(const char* name, std::function<void()> on_click, int min_width_twips);

@@ -135,6 +135,36 @@ class Mean_Line_View_Test : public QObject {
     QVERIFY(QApplication::overrideCursor() == nullptr);
   }
 
+  void the_window_widens_when_the_name_grows() {
+    Running_Program p;
+    Program& program = *p.program;
+    QVERIFY(QTest::qWaitForWindowExposed(program.window.get()));
+    p.Create_Naca_0012();
+    program.store->Airfoil_Name[0] = "Wing root section of the long-range glider, second try";
+
+    // Measured inside the window, checked after it has closed.
+    int opened_width = 0, grown_width = 0, name_width = 0, name_needs = 0;
+    QString name_text;
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (dialog == nullptr) return;
+      auto* name = Child<QLabel>(dialog, "Name_Label");
+      opened_width = dialog->width();
+      for (const char* bar : {"Design_Lift1_Bar", "Design_Lift2_Bar", "Design_Lift3_Bar"}) {
+        Child<QScrollBar>(dialog, bar)->setValue(1300);
+      }
+      name_text = name->text();
+      grown_width = dialog->width();
+      name_width = name->width();
+      name_needs = name->minimumSizeHint().width();
+      Button(dialog, "Cancel")->click();
+    });
+    program.window->Action(corvane::Command::Mean_Line)->trigger();
+    QCOMPARE(name_text.count("Cl=3"), 3);
+    QVERIFY(grown_width > opened_width);
+    QVERIFY(name_width >= name_needs);
+  }
+
   void an_airfoil_that_cannot_be_split_leaves_only_cancel() {
     Running_Program p;
     Program& program = *p.program;
