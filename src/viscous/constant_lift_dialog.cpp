@@ -9,6 +9,7 @@
 #include "core/runtime_error.h"
 #include "core/typed_entry.h"
 #include "viscous/atmosphere.h"
+#include "viscous/flight_entries.h"
 
 namespace corvane {
 
@@ -153,21 +154,21 @@ void Constant_Lift_Dialog::Maximum_MPH_Click() {
 
 void Constant_Lift_Dialog::Altitude_Click() {
   Quietly([&] {
-    const auto h = Typed_Entry(app_, "Altitude (feet)", 0, 32000, "0 feet and 32000 feet.");
+    const auto h = Type_Altitude_Feet(app_);
     if (h) Altitude_Bar_Change(Bar_Position(altitude_bar_, *h));
   });
 }
 
 void Constant_Lift_Dialog::Airfoil_Chord_Click() {
   Quietly([&] {
-    const auto feet = Typed_Entry(app_, "Chord (feet)", 1.0 / 6, 10, "0.167 feet and 10 feet.");
+    const auto feet = Type_Chord_Feet(app_);
     if (feet) Chord_Length_Bar_Change(Bar_Position(chord_length_bar_, *feet * 1200));
   });
 }
 
 void Constant_Lift_Dialog::Inches_Click() {
   Quietly([&] {
-    const auto inches = Typed_Entry(app_, "Chord (inches)", 2, 120, " 2 inches and 120 inches.");
+    const auto inches = Type_Chord_Inches(app_);
     if (inches) Chord_Length_Bar_Change(Bar_Position(chord_length_bar_, *inches * 100));
   });
 }

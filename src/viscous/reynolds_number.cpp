@@ -9,6 +9,7 @@
 #include "core/services.h"
 #include "core/typed_entry.h"
 #include "viscous/atmosphere.h"
+#include "viscous/flight_entries.h"
 
 namespace corvane {
 
@@ -152,21 +153,21 @@ void Reynolds_Number_Dialog::MPH_Click() {
 
 void Reynolds_Number_Dialog::Altitude_Click() {
   Quietly([&] {
-    const auto value = Typed_Entry(app_, "Altitude (feet)", 0, 32000, "0 feet and 32000 feet.");
+    const auto value = Type_Altitude_Feet(app_);
     if (value) Set_Altitude(Bar_Position(altitude_bar_, *value));
   });
 }
 
 void Reynolds_Number_Dialog::Airfoil_Chord_Click() {
   Quietly([&] {
-    const auto value = Typed_Entry(app_, "Chord (feet)", 1.0 / 6, 10, "0.167 feet and 10 feet.");
+    const auto value = Type_Chord_Feet(app_);
     if (value) Set_Chord(Bar_Position(chord_length_bar_, *value * 1200));
   });
 }
 
 void Reynolds_Number_Dialog::Inches_Click() {
   Quietly([&] {
-    const auto value = Typed_Entry(app_, "Chord (inches)", 2, 120, " 2 inches and 120 inches.");
+    const auto value = Type_Chord_Inches(app_);
     if (value) Set_Chord(Bar_Position(chord_length_bar_, *value * 100));
   });
 }

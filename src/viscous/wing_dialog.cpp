@@ -18,6 +18,7 @@
 #include "display/output_surface.h"
 #include "display/view_geometry.h"
 #include "viscous/atmosphere.h"
+#include "viscous/flight_entries.h"
 #include "viscous/wing_geometry.h"
 
 namespace corvane {
@@ -474,7 +475,7 @@ void Wing_Dialog::Gross_Weight_Click() {
 
 void Wing_Dialog::Altitude_Click() {
   Quietly([&] {
-    const auto feet = Typed_Entry(app_, "Altitude (feet)", 0, 32000, "0 feet and 32000 feet.");
+    const auto feet = Type_Altitude_Feet(app_);
     if (feet) Altitude_Bar_Change(Bar_Position(altitude_bar_, 32000 - *feet));
   });
 }
