@@ -107,11 +107,7 @@ void Inverse_Design_Dialog::Create_Button_Click() {
   Event("Form13.Create_Button_Click", [&] {
     Airfoil_Store& s = st();
     const int slot = s.Airfoil;
-    app_.services.Set_Busy_Pointer(true);
-    struct Normal_Pointer {
-      Services& services;
-      ~Normal_Pointer() { services.Set_Busy_Pointer(false); }
-    } normal_pointer{app_.services};
+    const Busy_Pointer busy(app_.services);
     Picture().Clear();
     airfoil_shown_ = false;
     if (s.Symmetric_Create_Option) Symmetric_Option_Selected();
