@@ -25,6 +25,22 @@ std::string Naca_Mean_Line(std::string_view airfoil);
 std::string Naca_Digits(std::string_view airfoil);
 std::string Naca_Thickness(std::string_view airfoil);
 std::string Needs_File(std::string_view option);
+std::string Needs_Form(std::string_view name, std::string_view form, std::string_view text);
+std::string Needs_One_Of(std::string_view name, std::string_view choices, std::string_view text);
+std::string Needs_Count(std::string_view name, int low, int high, std::string_view text);
+std::string Needs_Positive(std::string_view name, std::string_view text);
+std::string Needs_Airfoil_Before(std::string_view option);
+std::string Needs_Option(std::string_view option, std::string_view needed);
+std::string Not_With(std::string_view option, std::string_view other);
+std::string Only_For(std::string_view name, std::string_view which, std::string_view text);
+std::string List_Not_Grouped(std::string_view option, std::string_view text);
+std::string Too_Many_Mean_Lines(std::string_view name);
+std::string Fixed_Thickness(std::string_view airfoil, std::string_view section, double thickness);
+std::string Break_Aft_Of_Hinge(std::string_view option, std::string_view text);
+std::string Speeds_Too_Close(std::string_view option, double difference, std::string_view text);
+std::string Tip_Longer_Than_Root(std::string_view option, std::string_view text);
+std::string Chart_Extension(std::string_view path);
+inline constexpr std::string_view Polar_Chart_Needs_Viscous = "--chart polar needs --viscous, --constant-lift or --wing";
 std::string Needs_Folder(std::string_view option);
 std::string Same_Output_File(std::string_view option, std::string_view other_option, std::string_view path);
 std::string Default_Value(double value);
@@ -39,11 +55,15 @@ inline constexpr std::string_view Reynolds_And_Velocity = "--reynolds and --velo
 inline constexpr std::string_view Compressibility_Needs_Viscous = "--compressibility needs --viscous";
 inline constexpr std::string_view One_Standard_Output = "only one output can go to standard output (-)";
 inline constexpr std::string_view No_Airfoil = "no AIRFOIL given";
-inline constexpr std::string_view Too_Many_Airfoils = "at most three AIRFOILs can be analysed together";
+inline constexpr std::string_view Too_Many_Airfoils =
+    "at most three AIRFOILs can be analysed together (--batch analyses any number, each on its own)";
 
 // Why a run stopped.
 std::string Not_Read(std::string_view airfoil);
 std::string Not_Analysed(std::string_view airfoil);
+std::string Not_Modified(std::string_view airfoil, std::string_view option);
+inline constexpr std::string_view Wing_Not_Analysed = "the wing could not be analysed";
+std::string First_Airfoil_Failed(std::string_view option);
 std::string No_Slot(std::string_view airfoil);
 inline constexpr std::string_view Surface_Conditions_Not_Set = "the surface conditions could not be set";
 inline constexpr std::string_view Flight_Condition_Not_Set = "the flight condition could not be set";
@@ -54,6 +74,9 @@ std::string Failed_With_Error(int error_number);
 inline constexpr std::string_view No_Temporary_Folder = "no temporary folder could be made";
 std::string Dump_Kept(std::string_view path);
 std::string Dump_Not_Written(std::string_view path);
+
+// The progress line of a long run: "12/40 done, 0:34 elapsed, about 1:20 left".
+std::string Progress(int finished, int total, double elapsed_seconds);
 
 // What the console says in place of a window.
 std::string No_Value_Given(std::string_view prompt);

@@ -2,312 +2,246 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <functional>
+#include <sstream>
 #include <utility>
 #include <vector>
 
 #include "cli/cli_messages.h"
 #include "cli/console_services.h"
-#include "commands/main_commands.h"
+#include "cli/job_pool.h"
+#include "cli/user_steps.h"
 #include "core/errors.h"
-#include "core/format.h"
 #include "core/lifecycle.h"
-#include "core/whole_file.h"
-#include "generators/naca_4_5.h"
 #include "geometry_files/coordinate_file.h"
-#include "geometry_files/coordinate_file_dialog.h"
+#include "geometry_files/dxf_writer.h"
 #include "reports/coefficient_report.h"
-#include "reports/report_values.h"
 #include "reports/surface_report.h"
-#include "viscous/reynolds_number.h"
-#include "viscous/surface_conditions.h"
-#include "viscous/viscous.h"
 
 namespace corvane::cli {
 
 namespace {
 
-class Run_Failed : public std::exception {
- public:
-  explicit Run_Failed(std::string_view why) : why_(why) {}
-  const char* what() const noexcept override { return why_.c_str(); }
+namespace fs = std::filesystem;
 
- private:
-  std::string why_;
+// One run: the airfoils it loads into slots 0, 1, 2 (indices into the options' airfoils), and
+// the entry of the --reynolds or --velocity list it flies at.
+struct Run_Plan {
+  std::vector<int> airfoils;
+  int flight = 0;
 };
 
-// A usage error found only once the program has worked with the options (a flight
-// condition the window would not allow).
-class Usage_Refused : public Run_Failed {
- public:
-  using Run_Failed::Run_Failed;
+// A batch runs each airfoil on its own, at every flight condition in turn; otherwise every
+// flight condition is one run of all the airfoils.
+std::vector<Run_Plan> Plan_Runs(const Cli_Options& o) {
+  std::vector<Run_Plan> plan;
+  const int airfoils = static_cast<int>(o.airfoils.size());
+  for (int a = 0; a < (o.batch ? airfoils : 1); ++a) {
+    for (int f = 0; f < Flight_Count(o); ++f) {
+      Run_Plan run{{}, f};
+      for (int k = 0; k < airfoils; ++k) {
+        if (!o.batch || k == a) run.airfoils.push_back(k);
+      }
+      plan.push_back(run);
+    }
+  }
+  return plan;
+}
+
+// What a run gives: its block of messages, and its parts of the outputs.
+struct Run_Result {
+  std::string messages;
+  bool failed = false;
+  std::string coefficients, surface, polar, info;
+  // The outputs of the first airfoil, which the first run writes.
+  std::vector<Output_Text> first_outputs;
 };
 
-// Options > Viscous and Options > Compressibility, as clicked in the window program.
-void Choose_Options(App& app, const Cli_Options& o) {
-  if (o.viscous) Run_Command(app, cmd::Viscous);
-  if (o.compressibility) Run_Command(app, cmd::Compressibility);
-}
+// The constant-lift and wing modes give each angle a speed of its own.
+bool Speed_Column(const Cli_Options& o) { return !std::holds_alternative<std::monostate>(o.mode); }
 
-// Options > Surface Conditions ...: the values typed into the dialog, then OK.
-void Set_Surface_Conditions(App& app, Console_Services& services, const Cli_Options& o) {
-  if (!o.roughness && !o.lower_transition && !o.upper_transition) return;
-  if (o.roughness) services.Queue_Prompt("Surface Roughness", o.roughness->text);
-  if (o.upper_transition) services.Queue_Prompt("Upper Transition Xc", o.upper_transition->text);
-  if (o.lower_transition) services.Queue_Prompt("Lower Transition Xc", o.lower_transition->text);
-  services.Queue_Dialog([&o](Modal_Dialog& dialog) {
-    auto& d = dynamic_cast<Surface_Conditions_Dialog&>(dialog);
-    if (o.roughness) d.Roughness_Label_Click();
-    if (o.upper_transition) d.Upper_Surface_Transition_Click();
-    if (o.lower_transition) d.Lower_Surface_Transition_Click();
-    d.UpdateCalcs_Click();
-  });
-  Run_Command(app, cmd::Surface_Conditions);
-  if (!app.st.Dialog_OK) throw Run_Failed(msg::Surface_Conditions_Not_Set);
-}
-
-// The "Reynolds Number" dialog (the one of Options > Reynolds Number ..., which the window
-// program opens once an airfoil is loaded): the values typed into it, then OK.
-void Set_Flight_Condition(App& app, Console_Services& services, const Cli_Options& o) {
-  if (!o.altitude && !o.chord && !o.reynolds && !o.velocity) return;
-  Reynolds_Number_Dialog d(app);
-  d.Form_Load();
-  if (o.altitude) {
-    services.Queue_Prompt("Altitude (feet)", o.altitude->text);
-    d.Altitude_Click();
-  }
-  if (o.chord) {
-    services.Queue_Prompt("Chord (feet)", o.chord->text);
-    d.Airfoil_Chord_Click();
-  }
-  if (o.reynolds) {
-    services.Queue_Prompt("Reynolds Number", o.reynolds->text);
-    d.Reynold_Click();
-  }
-  if (o.velocity) {
-    services.Queue_Prompt("Free Stream Velocity (ft/sec)", o.velocity->text);
-    d.Free_Stream_Velocity_Click();
-  }
-  d.UpdateCalcs_Click();
-  if (!d.Closed() || !app.st.Dialog_OK) throw Run_Failed(msg::Flight_Condition_Not_Set);
-}
-
-void Check_Flight_Condition(const Airfoil_Store& st, const Cli_Options& o) {
-  if (auto refused = Check_Flight_Values(o, st.Reynolds[0][0], st.Free_Stream_Velocity[0][0], st.Chord[0])) {
-    throw Usage_Refused(refused->text);
+// A report of the program's, made from the store; one that fails stops the run.
+template <class Make>
+std::string Report(Make make) {
+  try {
+    return make();
+  } catch (const std::exception& e) {
+    throw Run_Failed(msg::Results_Not_Made(Error_Number(e)));
   }
 }
 
-// The sweep of angles, the same for every airfoil, each angle at the set flight condition.
-void Set_Sweep(Airfoil_Store& st, const Cli_Options& o) {
-  const int n = o.alpha_count - 1;
-  st.Num_Alpha = static_cast<std::int16_t>(n);
-  const double step = (o.alpha_last - o.alpha_first) / n;
-  for (int s = 0; s < Slot_Count; ++s) {
-    for (int i = 0; i <= n; ++i) {
-      const double degrees = i == n ? o.alpha_last : o.alpha_first + i * step;
-      st.AoA[s][i] = degrees * st.Deg_To_Rad;
-      st.Reynolds[s][i] = st.Reynolds[s][0];
-      st.Free_Stream_Velocity[s][i] = st.Free_Stream_Velocity[s][0];
+void Make_Outputs(const Airfoil_Store& st, const Cli_Options& o, const Run_Plan& plan,
+                  const std::vector<Shown_Values>& shown, bool first, Run_Result& result) {
+  if (o.coefficients) result.coefficients = Report([&] { return Coefficients_File_Text(st); });
+  if (o.surface) result.surface = Report([&] { return Surface_File_Text(st); });
+  if (o.polar) result.polar = Report([&] { return Polar_Csv_Rows(st, Speed_Column(o)); });
+  if (o.info && plan.flight == 0) {
+    for (std::size_t i = 0; i < plan.airfoils.size(); ++i) {
+      result.info += Info_Line(st, static_cast<int>(i), o.airfoils[static_cast<std::size_t>(plan.airfoils[i])].text,
+                               shown[i], o.json);
     }
   }
-  st.Display_AoA = std::clamp(st.Display_AoA, st.AoA[0][0], st.AoA[0][n]);
+  if (!first) return;
+  if (o.coordinates) {
+    result.first_outputs.push_back({*o.coordinates, Report([&] { return Coordinate_File_Text(st, 0, o.layout); })});
+  }
+  if (o.dxf) {
+    result.first_outputs.push_back(
+        {*o.dxf, Report([&] { return Dxf_File_Text(st, 0, o.dxf_form, o.dxf_placement); })});
+  }
 }
 
-// File > Create > NACA 4 and 5 digit ...: the generator opens with the section's settings,
-// then OK; the hand-over analyses the section.
-void Create_Naca(App& app, Console_Services& services, const Naca_Section& section) {
-  Airfoil_Store& st = app.st;
-  st.NACA_Type = section.type;
-  st.NACA_Thickness = section.thickness;
-  st.NACA_MaxMean = section.camber;
-  st.NACA_MaxMeanPosition = section.position;
-  services.Queue_Dialog([](Modal_Dialog& dialog) {
-    dynamic_cast<Naca_4_5_Dialog&>(dialog).OK_Click();
-  });
-  Run_Command(app, cmd::Create_Naca_4_5);
+// The rows and lines of a run that failed, so that a batch tells which airfoils failed.
+void Make_Failed_Outputs(const Airfoil_Store& st, const Cli_Options& o, const Run_Plan& plan, Run_Result& result) {
+  for (std::size_t i = 0; i < plan.airfoils.size(); ++i) {
+    const std::string& text = o.airfoils[static_cast<std::size_t>(plan.airfoils[i])].text;
+    if (o.polar) result.polar += Failed_Polar_Rows(st, static_cast<int>(i), text, Speed_Column(o));
+    if (o.info && plan.flight == 0) result.info += Failed_Info_Line(text, o.json);
+  }
 }
 
-// File > Open ...: the coordinate dialog asks for the file at once and reads it; then OK. A
-// file the dialog does not take (unreadable, no points, blank data) leaves it open: Cancel.
-void Open_Coordinate_File(App& app, Console_Services& services, const std::string& path) {
-  services.Queue_File(path);
-  services.Queue_Dialog([](Modal_Dialog& dialog) {
-    auto& d = dynamic_cast<Coordinate_File_Dialog&>(dialog);
-    d.OK_Click();
-    if (!d.Closed()) d.Cancel_Click();
-  });
-  Run_Command(app, cmd::Open);
+// The program folder of run `number`: its own folder below the work folder, with the profile
+// tables of the data folder linked in.
+std::string Make_Program_Folder(const Run_Places& places, int number) {
+  const fs::path folder = fs::path(places.work_folder) / ("run-" + std::to_string(number + 1));
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  const fs::path profiles = fs::path(places.data_folder) / "NACAProfiles";
+  if (!places.data_folder.empty() && fs::is_directory(profiles, ec)) {
+    fs::create_directory_symlink(fs::absolute(profiles, ec), folder / "NACAProfiles", ec);
+  }
+  return folder.string() + "/";
 }
 
-void Load_Airfoils(App& app, Console_Services& services, const Cli_Options& o) {
-  Airfoil_Store& st = app.st;
-  constexpr Command Select[] = {cmd::Airfoil_1, cmd::Airfoil_2, cmd::Airfoil_3};
-  for (std::size_t k = 0; k < o.airfoils.size(); ++k) {
-    const Airfoil_Source& source = o.airfoils[k];
-    Run_Command(app, Select[k]);
-    if (st.Airfoil != static_cast<int>(k)) throw Run_Failed(msg::No_Slot(source.text));
-    const int failures = services.Failures();
-    if (source.naca) {
-      Create_Naca(app, services, *source.naca);
-    } else {
-      Open_Coordinate_File(app, services, source.text);
+// Tells where the run's state dump went. A run among several writes its dump in its own
+// program folder; it is moved to the dump folder as Errors-N.txt, N the run's number.
+void Tell_Dump(const Cli_Options& o, const Airfoil_Store& st, int number, bool several, std::ostream& messages) {
+  std::error_code ec;
+  std::string dump = st.Dump_Folder + "Errors.txt";
+  if (several && fs::exists(dump, ec)) {
+    const std::string target = Dump_Folder(o) + "Errors-" + std::to_string(number + 1) + ".txt";
+    fs::rename(dump, target, ec);
+    if (ec) {
+      ec.clear();
+      fs::copy_file(dump, target, fs::copy_options::overwrite_existing, ec);
     }
-    if (services.Failures() > failures) throw Run_Failed(msg::Not_Analysed(source.text));
-    if (!st.Slot_Filled(static_cast<int>(k))) throw Run_Failed(msg::Not_Read(source.text));
+    if (!ec) dump = target;
   }
+  messages << "corvane-cli: " << (fs::exists(dump, ec) ? msg::Dump_Kept(dump) : msg::Dump_Not_Written(dump)) << "\n";
 }
 
-struct Output {
-  const std::optional<std::string>& where;
-  std::function<std::string(const Airfoil_Store&)> text;
-};
-
-// Every output is made first: the files are staged beside their targets, standard output is
-// written, and only then do the files replace their targets.
-void Write_Outputs(const Airfoil_Store& st, const Cli_Options& o, std::ostream& out) {
-  std::optional<std::string> standard_output = "-";
-  const bool none = !o.coefficients && !o.surface && !o.polar && !o.coordinates;
-  const Output outputs[] = {
-      {none ? standard_output : o.coefficients, Coefficients_File_Text},
-      {o.surface, Surface_File_Text},
-      {o.polar, Polar_Csv_Text},
-      {o.coordinates,
-       [](const Airfoil_Store& store) {
-         return Coordinate_File_Text(store, 0, Coordinate_Layout::Bottom_Surface_First);
-       }},
-  };
-  std::vector<std::pair<std::string, Staged_File>> files;
-  std::optional<std::string> to_standard_output;
-  for (const auto& output : outputs) {
-    if (!output.where) continue;
-    std::string text;
-    try {
-      text = output.text(st);
-    } catch (const std::exception& e) {
-      throw Run_Failed(msg::Results_Not_Made(Error_Number(e)));
+Run_Result Run_One(const Cli_Options& o, const Run_Plan& plan, int number, const Run_Places& places, bool several) {
+  Run_Result result;
+  std::ostringstream messages;
+  const std::string program_folder = Make_Program_Folder(places, number);
+  auto store = Make_Store();
+  Main_Window_State window;
+  Console_Services services(messages);
+  Null_Surface picture(Surface_Kind::Main_Picture, 1000, 600);
+  App app{*store, window, services, picture};
+  std::vector<Shown_Values> shown(plan.airfoils.size());
+  try {
+    std::error_code ec;
+    Start_Up(app, program_folder, fs::current_path(ec).string());
+    store->Dump_Folder = several ? program_folder : Dump_Folder(o);
+    Choose_Options(app, o);
+    Set_Surface_Conditions(app, services, o);
+    if (std::holds_alternative<std::monostate>(o.mode)) Set_Flight_Condition(app, services, o, plan.flight);
+    Set_Sweep(*store, o);
+    for (std::size_t i = 0; i < plan.airfoils.size(); ++i) {
+      Load_Airfoil(app, services, o.airfoils[static_cast<std::size_t>(plan.airfoils[i])], static_cast<int>(i),
+                   shown[i]);
     }
-    if (*output.where == "-") {
-      to_standard_output = std::move(text);
-      continue;
-    }
-    files.emplace_back(*output.where, Staged_File());
-    if (!files.back().second.Stage(*output.where, text)) throw Run_Failed(msg::File_Not_Written(*output.where));
+    Set_Mode(app, services, o);
+    Make_Outputs(*store, o, plan, shown, number == 0, result);
+  } catch (const Run_Failed& failure) {
+    messages << "corvane-cli: " << failure.what() << "\n";
+    result.failed = true;
+  } catch (const std::exception& e) {
+    messages << "corvane-cli: " << msg::Failed_With_Error(Error_Number(e)) << "\n";
+    result.failed = true;
   }
-  if (to_standard_output) {
-    out.write(to_standard_output->data(), static_cast<std::streamsize>(to_standard_output->size()));
-    out.flush();
-    if (!out) throw Run_Failed(msg::Standard_Output_Not_Written);
+  if (result.failed) {
+    result = Run_Result{{}, true, {}, {}, {}, {}, {}};
+    Make_Failed_Outputs(*store, o, plan, result);
   }
-  for (auto& [path, file] : files) {
-    if (!file.Commit()) throw Run_Failed(msg::File_Not_Written(path));
-  }
-}
-
-std::string Csv_Field(const std::string& text) {
-  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-  std::string quoted = "\"";
-  for (const char c : text) {
-    if (c == '"') quoted += '"';
-    quoted += c;
-  }
-  return quoted + "\"";
+  if (services.Dumps() > 0) Tell_Dump(o, *store, number, several, messages);
+  result.messages = messages.str();
+  std::error_code ec;
+  fs::remove_all(program_folder, ec);
+  return result;
 }
 
 }  // namespace
 
-std::string Polar_Csv_Text(const Airfoil_Store& st) {
-  std::string text = "airfoil,alpha_deg,cl,cd,cm,reynolds,mach,xtr_upper,xtr_lower,xsep_upper,xsep_lower,status\n";
-  const double a = Report_Speed_Of_Sound(st);
-  const auto position = [](double x) { return Format(x, "0.0000"); };
-  for (const int s : Loaded_Slots(st)) {
-    for (int j = 0; j <= st.Num_Alpha; ++j) {
-      // An angle whose boundary layer could not be computed has no coefficients; without a
-      // boundary layer (inviscid) there is no drag, transition or separation.
-      const bool coefficients = st.Angle_State[s][j] == Angle_Status::Computed;
-      const bool layer = st.mnuViscous && coefficients;
-      text += Csv_Field(st.Airfoil_Name[s]) + ",";
-      text += Format(Divide(st.AoA[s][j], st.Deg_To_Rad), "0.00") + ",";
-      text += (coefficients ? Format(st.Lift_Coef[s][j], "0.0000") : "") + ",";
-      text += (layer ? Format(st.Drag_Coef[s][j], "0.00000") : "") + ",";
-      text += (coefficients ? Format(st.Pitch_Coef[s][j], "0.0000") : "") + ",";
-      text += Format(st.Reynolds[s][j], "0") + ",";
-      text += Format(Divide(st.Free_Stream_Velocity[s][j], a), "0.0000") + ",";
-      if (layer) {
-        text += position(Upper_Chord_Position(st, s, st.Up_Tran_Len[s][j])) + ",";
-        text += position(Lower_Chord_Position(st, s, st.Low_Tran_Len[s][j])) + ",";
-        text += position(Upper_Chord_Position(st, s, st.Up_Sep_Len[s][j])) + ",";
-        text += position(Lower_Chord_Position(st, s, st.Low_Sep_Len[s][j])) + ",";
-      } else {
-        text += ",,,,";
-      }
-      if (!coefficients) {
-        text += "failed";
-      } else if (layer && Separated_Ahead_Of_Trailing_Edge(st, s, j)) {
-        text += "separated";
-      } else {
-        text += "ok";
-      }
-      text += "\n";
-    }
-  }
-  return text;
-}
-
 std::string Dump_Folder(const Cli_Options& o) {
-  std::filesystem::path folder;
+  fs::path folder;
   if (o.dump_dir) {
     folder = *o.dump_dir;
   } else {
     for (const auto& output : Output_Options(o)) {
       if (!output.where || *output.where == "-") continue;
-      folder = std::filesystem::path(*output.where).parent_path();
+      folder = fs::path(*output.where).parent_path();
       break;
     }
   }
   std::error_code ec;
-  const auto absolute = std::filesystem::absolute(folder.empty() ? "." : folder, ec);
+  const auto absolute = fs::absolute(folder.empty() ? "." : folder, ec);
   std::string text = (ec ? folder : absolute.lexically_normal()).string();
   if (text.empty() || text.back() != '/') text += '/';
   return text;
 }
 
-int Run(const Cli_Options& o, const std::string& program_folder, std::ostream& out, std::ostream& err) {
-  auto store = Make_Store();
-  Main_Window_State window;
-  Console_Services services(err);
-  Null_Surface picture(Surface_Kind::Main_Picture, 1000, 600);
-  App app{*store, window, services, picture};
-  int status = 0;
+int Run(const Cli_Options& given, const Run_Places& places, std::ostream& out, std::ostream& err) {
+  Cli_Options o = given;
+  // With no output asked for, the coefficients file goes to standard output.
+  const auto outputs = Output_Options(o);
+  if (!o.info && std::none_of(outputs.begin(), outputs.end(), [](const Output_Option& x) { return x.where; })) {
+    o.coefficients = "-";
+  }
+  const std::vector<Run_Plan> plan = Plan_Runs(o);
+  const int count = static_cast<int>(plan.size());
+  std::vector<Run_Result> results(plan.size());
+  Progress_Line progress(err, count, places.progress_line && !o.quiet);
+  Run_In_Order(
+      count, Thread_Count(o.jobs, count),
+      [&](int k) {
+        results[static_cast<std::size_t>(k)] = Run_One(o, plan[static_cast<std::size_t>(k)], k, places, count > 1);
+      },
+      [&](int k) {
+        progress.Clear();
+        std::string& messages = results[static_cast<std::size_t>(k)].messages;
+        err << messages << std::flush;
+        messages.clear();
+      },
+      [&](int finished) { progress.Show(finished); });
+  progress.Clear();
+
+  const bool some_failed = std::any_of(results.begin(), results.end(), [](const Run_Result& r) { return r.failed; });
+  if (some_failed && !o.batch) return 1;
+  const auto joined = [&](std::string Run_Result::*part) {
+    std::string text;
+    for (const auto& result : results) text += result.*part;
+    return text;
+  };
+  std::vector<Output_Text> texts;
+  if (o.coefficients) texts.push_back({*o.coefficients, joined(&Run_Result::coefficients)});
+  if (o.surface) texts.push_back({*o.surface, joined(&Run_Result::surface)});
+  if (o.polar) texts.push_back({*o.polar, Polar_Csv_Header(Speed_Column(o)) + joined(&Run_Result::polar)});
+  if (o.info) texts.push_back({"-", joined(&Run_Result::info)});
+  if (results.front().failed) {
+    for (const auto& output : Output_Options(o)) {
+      const bool of_first = output.option == "--coordinates" || output.option == "--dxf" || output.option == "--chart";
+      if (of_first && output.where) err << "corvane-cli: " << msg::First_Airfoil_Failed(output.option) << "\n";
+    }
+  }
+  for (auto& output : results.front().first_outputs) texts.push_back(std::move(output));
   try {
-    std::error_code ec;
-    auto working_folder = std::filesystem::current_path(ec).string();
-    Start_Up(app, program_folder, working_folder);
-    store->Dump_Folder = Dump_Folder(o);
-    Choose_Options(app, o);
-    Set_Surface_Conditions(app, services, o);
-    Set_Flight_Condition(app, services, o);
-    Check_Flight_Condition(*store, o);
-    Set_Sweep(*store, o);
-    Load_Airfoils(app, services, o);
-    Write_Outputs(*store, o, out);
-  } catch (const Usage_Refused& refused) {
-    err << "corvane-cli: " << refused.what() << "\n" << msg::Try_Help() << "\n";
-    return 2;
+    Write_Outputs(texts, out);
   } catch (const Run_Failed& failure) {
     err << "corvane-cli: " << failure.what() << "\n";
-    status = 1;
-  } catch (const std::exception& e) {
-    err << "corvane-cli: " << msg::Failed_With_Error(Error_Number(e)) << "\n";
-    status = 1;
+    return 1;
   }
-  if (services.Dumps() > 0) {
-    const std::string dump = store->Dump_Folder + "Errors.txt";
-    std::error_code ec;
-    err << "corvane-cli: " << (std::filesystem::exists(dump, ec) ? msg::Dump_Kept(dump) : msg::Dump_Not_Written(dump))
-        << "\n";
-  }
-  return status;
+  return some_failed ? 3 : 0;
 }
 
 }  // namespace corvane::cli

@@ -32,6 +32,9 @@ const std::vector<Console_Answer>& Console_Answers() {
       {corvane::msg::No_Airfoil_Name(), Answer::No,
        "\"There is no airfoil name. Do you want to name it before continuing?\" of a coordinate file",
        "the airfoil stays unnamed"},
+      {corvane::msg::Design_Not_Saved(), Answer::Yes,
+       "\"The airfoil has not been saved. Do you really want to end?\" of the inverse design",
+       "the window closes, and its airfoil is analysed"},
   };
   return answers;
 }
@@ -43,6 +46,17 @@ void Console_Services::Queue_Prompt(std::string prompt, std::string text) {
 }
 
 void Console_Services::Queue_File(std::string path) { files_.push_back(std::move(path)); }
+
+void Console_Services::Queue_Answer(std::string question, Answer answer) {
+  answers_.emplace_back(std::move(question), answer);
+}
+
+void Console_Services::Clear_Queues() {
+  prompts_.clear();
+  files_.clear();
+  dialogs_.clear();
+  answers_.clear();
+}
 
 void Console_Services::Queue_Dialog(std::function<void(Modal_Dialog&)> script) {
   dialogs_.push_back(std::move(script));
@@ -66,6 +80,10 @@ Answer Console_Services::Message(const std::string& text, Buttons buttons, Icon,
   Answer answer = buttons == Buttons::Yes_No ? Answer::Yes : Answer::Cancel;
   for (const auto& known : Console_Answers()) {
     if (known.question == text) answer = known.answer;
+  }
+  if (!answers_.empty() && answers_.front().first == text) {
+    answer = answers_.front().second;
+    answers_.pop_front();
   }
   out_ << msg::Answered(Answer_Name(answer)) << '\n';
   return answer;

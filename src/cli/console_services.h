@@ -80,6 +80,9 @@ class Console_Services : public Services {
   void Queue_Prompt(std::string prompt, std::string text);
   // The next file chooser chooses this file.
   void Queue_File(std::string path);
+  // The next time the program asks `question`, the answer is `answer` (instead of the one
+  // that lets the work go on).
+  void Queue_Answer(std::string question, Answer answer);
   // The next dialog shown runs this script on its logic once it has loaded; the script
   // closes it.
   void Queue_Dialog(std::function<void(Modal_Dialog&)> script);
@@ -88,6 +91,10 @@ class Console_Services : public Services {
   int Failures() const { return failures_; }
   // How many messages were a state dump's.
   int Dumps() const { return dumps_; }
+  // Whether something queued was not asked for (a dialog that was not shown).
+  bool Queue_Left() const { return !prompts_.empty() || !files_.empty() || !dialogs_.empty() || !answers_.empty(); }
+  // Forgets whatever is still queued.
+  void Clear_Queues();
 
   Answer Message(const std::string& text, Buttons buttons, Icon icon, const std::string& title) override;
   std::string Prompt(const std::string& prompt) override;
@@ -111,6 +118,7 @@ class Console_Services : public Services {
   std::deque<std::pair<std::string, std::string>> prompts_;
   std::deque<std::string> files_;
   std::deque<std::function<void(Modal_Dialog&)>> dialogs_;
+  std::deque<std::pair<std::string, Answer>> answers_;
   Null_Surface printer_{Surface_Kind::Printer, 4800, 6600};
   int failures_ = 0;
   int dumps_ = 0;

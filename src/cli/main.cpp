@@ -1,5 +1,6 @@
 // corvane-cli: the Corvane analysis from the command line.
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <iostream>
@@ -12,13 +13,21 @@
 
 namespace {
 
-// A program folder of the run's own: what the program keeps in its folder (the folder
-// settings) stays away from the window program's. It goes with the run.
-std::string Make_Program_Folder() {
+// A folder of the tool's own, for the program folders of its runs (what the program keeps in
+// its folder, the folder settings, stays away from the window program's). It goes with the
+// tool.
+std::string Make_Work_Folder() {
   std::error_code ec;
   std::string pattern = (std::filesystem::temp_directory_path(ec) / "corvane-cli-XXXXXX").string();
   if (ec || mkdtemp(pattern.data()) == nullptr) return {};
   return pattern + "/";
+}
+
+// The folder of the running program, where the build puts the data it ships.
+std::string Program_Folder() {
+  std::error_code ec;
+  const auto executable = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::string() : executable.parent_path().string();
 }
 
 }  // namespace
@@ -40,12 +49,12 @@ int main(int argc, char** argv) {
     std::cout << msg::Version_Text();
     return 0;
   }
-  const std::string folder = Make_Program_Folder();
+  const std::string folder = Make_Work_Folder();
   if (folder.empty()) {
     std::cerr << "corvane-cli: " << msg::No_Temporary_Folder << "\n";
     return 1;
   }
-  const int status = Run(options, folder, std::cout, std::cerr);
+  const int status = Run(options, Run_Places{folder, Program_Folder(), isatty(STDERR_FILENO) == 1}, std::cout, std::cerr);
   std::error_code ec;
   std::filesystem::remove_all(folder, ec);
   return status;

@@ -17,6 +17,8 @@
 #include "geometry_files/coordinate_file_dialog.h"
 #include "failing_writes.h"
 #include "test_app.h"
+#include "commands/flight_commands.h"
+#include "viscous/atmosphere.h"
 #include "viscous/reynolds_number.h"
 #include "viscous/surface_conditions.h"
 
@@ -69,6 +71,24 @@ std::vector<std::vector<std::string>> Csv_Rows(const std::string& text) {
   return rows;
 }
 
+// The flight condition the console tool takes from --altitude, --chord and --reynolds: the
+// standard atmosphere at the altitude and the speed that follows without rounding.
+void Fly_Exactly(Airfoil_Store& st, double altitude, double chord, double reynolds) {
+  const double density = Atmosphere_Density(altitude);
+  const double viscosity = Atmosphere_Viscosity(altitude);
+  const double speed = Speed_From_Reynolds(reynolds, density, chord, viscosity);
+  st.Altitude = altitude;
+  st.Density = density;
+  st.Viscosity = viscosity;
+  st.Mach = speed / Speed_Of_Sound(Atmosphere_Temperature(altitude));
+  for (int s = 0; s < Slot_Count; ++s) {
+    for (int i = 0; i <= Max_Alpha_Index; ++i) {
+      st.Reynolds[s][i] = reynolds;
+      st.Free_Stream_Velocity[s][i] = speed;
+    }
+  }
+}
+
 template <class Dialog>
 std::function<void(Modal_Dialog&)> Script(std::function<void(Dialog&)> events) {
   return [events = std::move(events)](Modal_Dialog& d) { events(dynamic_cast<Dialog&>(d)); };
@@ -101,7 +121,7 @@ TEST(Cli_Program, Refuses_Flight_Values_The_Dialog_Would_Not_Allow_And_Files_Nam
   Temp_Folder folder;
   const Cli_Run mach = Run_Cli("naca2412 --chord 0.167 --polar p.csv", folder);
   EXPECT_EQ(mach.status, 2);
-  EXPECT_EQ(mach.err, "corvane-cli: --reynolds 3000000 (the default) and --chord 0.167 give a speed of 2784.2 ft/s, "
+  EXPECT_EQ(mach.err, "corvane-cli: --reynolds 3000000 (the default) and --chord 0.167 give a speed of 2833.0 ft/s, "
                       "outside 0.1..500 ft/s\nTry 'corvane-cli --help' for more information.\n");
   const Cli_Run reynolds = Run_Cli("naca2412 --velocity 500 --chord 10 --polar p.csv", folder);
   EXPECT_EQ(reynolds.status, 2);
@@ -278,6 +298,10 @@ TEST(Cli_Program, Writes_The_Files_The_Window_Programs_Save_Commands_Write) {
   }));
   Run_Command(t.app, cmd::Reynolds_Number);
   ASSERT_EQ(t.st().Reynolds[0][0], 2000000);
+  // The window keeps the speed to its dialog's step; the console tool flies at the speed that
+  // follows from the Reynolds number exactly. The window analyses again at that speed.
+  Fly_Exactly(t.st(), 5000, 4, 2000000);
+  Recalculate_In_Mode(t.app);
   const auto coefficients = t.folder.path() / "window coefficients.txt";
   const auto surface = t.folder.path() / "window surface.txt";
   t.services.file_choices.push_back({File_Outcome::Chosen, coefficients.string(), t.folder.str()});

@@ -22,31 +22,34 @@ TEST(Cli_Options, Defaults_Are_The_Programs_Start_Up_State) {
   const auto& o = std::get<Cli_Options>(parsed);
   EXPECT_FALSE(o.viscous);
   EXPECT_FALSE(o.compressibility);
-  EXPECT_FALSE(o.reynolds || o.velocity || o.chord || o.altitude);
+  EXPECT_TRUE(o.reynolds.empty() && o.velocity.empty());
+  EXPECT_FALSE(o.chord || o.altitude);
   EXPECT_FALSE(o.roughness || o.lower_transition || o.upper_transition);
   EXPECT_EQ(o.alpha_first, -8);
   EXPECT_EQ(o.alpha_last, 22);
   EXPECT_EQ(o.alpha_count, 9);
   EXPECT_FALSE(o.coefficients || o.surface || o.polar || o.coordinates);
   ASSERT_EQ(o.airfoils.size(), 1u);
-  ASSERT_TRUE(o.airfoils[0].naca);
-  EXPECT_EQ(o.airfoils[0].naca->type, 4);
-  EXPECT_EQ(o.airfoils[0].naca->camber, 2);
-  EXPECT_EQ(o.airfoils[0].naca->position, 40);
-  EXPECT_EQ(o.airfoils[0].naca->thickness, 12);
+  const auto* naca = std::get_if<Naca_Section>(&o.airfoils[0].kind);
+  ASSERT_TRUE(naca);
+  EXPECT_EQ(naca->type, 4);
+  EXPECT_EQ(naca->camber, 2);
+  EXPECT_EQ(naca->position, 40);
+  EXPECT_EQ(naca->thickness, 12);
 }
 
 TEST(Cli_Options, Reads_Every_Option_In_Both_Forms) {
   const auto parsed = Parse_Arguments(
-      Words("--viscous --compressibility --reynolds=1,500,000 --chord 2.5 --altitude 5000 --alpha=-4:12:17 "
+      Words("--viscous --compressibility --reynolds=1.5e6 --chord 2.5 --altitude 5000 --alpha=-4:12:17 "
             "--roughness 1.5 --lower-transition 0.3 --upper-transition=0.6 --coefficients c.txt --surface s.txt "
             "--polar - --coordinates=xy.dat NACA23015 wing.dat ./naca0012"));
   ASSERT_TRUE(std::holds_alternative<Cli_Options>(parsed)) << std::get<Usage_Error>(parsed).text;
   const auto& o = std::get<Cli_Options>(parsed);
   EXPECT_TRUE(o.viscous);
   EXPECT_TRUE(o.compressibility);
-  EXPECT_EQ(o.reynolds->value, 1500000);
-  EXPECT_EQ(o.reynolds->text, "1,500,000");  // typed into the dialog as given
+  ASSERT_EQ(o.reynolds.size(), 1u);
+  EXPECT_EQ(o.reynolds[0].value, 1500000);
+  EXPECT_EQ(o.reynolds[0].text, "1.5e6");  // typed into the dialog as given
   EXPECT_EQ(o.chord->value, 2.5);
   EXPECT_EQ(o.altitude->value, 5000);
   EXPECT_EQ(o.alpha_first, -4);
@@ -60,11 +63,13 @@ TEST(Cli_Options, Reads_Every_Option_In_Both_Forms) {
   EXPECT_EQ(*o.polar, "-");
   EXPECT_EQ(*o.coordinates, "xy.dat");
   ASSERT_EQ(o.airfoils.size(), 3u);
-  ASSERT_TRUE(o.airfoils[0].naca);
-  EXPECT_EQ(o.airfoils[0].naca->type, 230);
-  EXPECT_EQ(o.airfoils[0].naca->thickness, 15);
-  EXPECT_FALSE(o.airfoils[1].naca);
-  EXPECT_FALSE(o.airfoils[2].naca);  // a file with a NACA-like name, given with its folder
+  const auto* naca = std::get_if<Naca_Section>(&o.airfoils[0].kind);
+  ASSERT_TRUE(naca);
+  EXPECT_EQ(naca->type, 230);
+  EXPECT_EQ(naca->thickness, 15);
+  EXPECT_TRUE(std::holds_alternative<Coordinate_File>(o.airfoils[1].kind));
+  // A file with a NACA-like name, given with its folder.
+  EXPECT_TRUE(std::holds_alternative<Coordinate_File>(o.airfoils[2].kind));
   EXPECT_EQ(o.airfoils[2].text, "./naca0012");
 }
 
@@ -120,35 +125,39 @@ TEST(Cli_Options, Usage_Errors_Name_The_Option_And_Its_Range) {
   }
 }
 
+// The flight values are taken exactly as given (the window would round them to its dialog's
+// steps); the speed or Reynolds number that follows from them must keep to the dialog's ranges.
 TEST(Cli_Options, Flight_Values_That_Follow_Must_Keep_To_The_Dialogs_Ranges) {
   struct Case {
     const char* arguments;
-    double reynolds, speed, chord;  // as the dialog set them
-    const char* message;     // empty: accepted
+    const char* message;  // empty: accepted
   };
   const Case cases[] = {
-      {"naca2412", 3000000, 43.8, 4, ""},
-      {"naca2412 --chord 0.167", 3000000, 2784.2, 0.17,
-       "--reynolds 3000000 (the default) and --chord 0.167 give a speed of 2784.2 ft/s, outside 0.1..500 ft/s"},
-      {"naca2412 --reynolds 20000000 --chord 2", 20000000, 1250.7, 2,
-       "--reynolds 20000000 and --chord 2 give a speed of 1250.7 ft/s"},
-      {"naca2412 --reynolds 20000000", 20000000, 500.1, 4, "--reynolds 20000000 and --chord 4 (the default) give a speed of 500.1"},
-      {"naca2412 --reynolds 20000000 --chord 10", 20000000, 500, 10, ""},
-      {"naca2412 --velocity 500 --chord 10", 31900000, 500, 10,
-       "--velocity 500 and --chord 10 give a Reynolds number of 31900000, outside 20000..20000000"},
-      {"naca2412 --velocity 0.5", 12000, 0.5, 4,
-       "--velocity 0.5 and --chord 4 (the default) give a Reynolds number of 12000, outside 20000..20000000"},
-      {"naca2412 --velocity 0.5 --chord 10", 31900, 0.5, 10, ""},
+      {"naca2412", ""},
+      {"naca2412 --chord 0.167",
+       "--reynolds 3000000 (the default) and --chord 0.167 give a speed of 2833.0 ft/s, outside 0.1..500 ft/s"},
+      {"naca2412 --reynolds 20000000 --chord 2", "--reynolds 20000000 and --chord 2 give a speed of 1577.0 ft/s"},
+      {"naca2412 --reynolds 20000000", "--reynolds 20000000 and --chord 4 (the default) give a speed of 788.5"},
+      {"naca2412 --reynolds 20000000 --chord 10", ""},
+      {"naca2412 --reynolds 2e5,2e7", "--reynolds 2e7 and --chord 4 (the default) give a speed of 788.5"},
+      {"naca2412 --velocity 500 --chord 10",
+       "--velocity 500 and --chord 10 give a Reynolds number of 31705271, outside 20000..20000000"},
+      {"naca2412 --velocity 0.5",
+       "--velocity 0.5 and --chord 4 (the default) give a Reynolds number of 12682, outside 20000..20000000"},
+      {"naca2412 --velocity 0.5 --chord 10", ""},
+      {"naca2412 --velocity 0.5 --chord 10 --altitude 32000",
+       "--velocity 0.5 and --chord 10 give a Reynolds number of 13500"},
+      // The modes set their own speeds.
+      {"naca2412 --chord 0.167 --constant-lift 40:150", ""},
   };
   for (const auto& c : cases) {
     const auto parsed = Parse_Arguments(Words(c.arguments));
-    ASSERT_TRUE(std::holds_alternative<Cli_Options>(parsed)) << c.arguments;
-    const auto refused = Check_Flight_Values(std::get<Cli_Options>(parsed), c.reynolds, c.speed, c.chord);
     if (std::string(c.message).empty()) {
-      EXPECT_FALSE(refused) << c.arguments << ": " << refused->text;
+      EXPECT_TRUE(std::holds_alternative<Cli_Options>(parsed)) << c.arguments << ": " << std::get<Usage_Error>(parsed).text;
     } else {
-      ASSERT_TRUE(refused) << c.arguments;
-      EXPECT_NE(refused->text.find(c.message), std::string::npos) << c.arguments << ": " << refused->text;
+      ASSERT_TRUE(std::holds_alternative<Usage_Error>(parsed)) << c.arguments;
+      EXPECT_NE(std::get<Usage_Error>(parsed).text.find(c.message), std::string::npos)
+          << c.arguments << ": " << std::get<Usage_Error>(parsed).text;
     }
   }
 }
