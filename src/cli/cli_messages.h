@@ -40,6 +40,7 @@ std::string Break_Aft_Of_Hinge(std::string_view option, std::string_view text);
 std::string Speeds_Too_Close(std::string_view option, double difference, std::string_view text);
 std::string Tip_Longer_Than_Root(std::string_view option, std::string_view text);
 std::string Chart_Extension(std::string_view path);
+inline constexpr std::string_view Dxf_Settings_Need_Dxf = "--dxf-form, --dxf-chord and --dxf-origin need --dxf";
 inline constexpr std::string_view Polar_Chart_Needs_Viscous = "--chart polar needs --viscous, --constant-lift or --wing";
 std::string Needs_Folder(std::string_view option);
 std::string Same_Output_File(std::string_view option, std::string_view other_option, std::string_view path);

@@ -343,6 +343,11 @@ std::variant<Airfoil_Kind, Usage_Error> Parse_Airfoil(const std::string& text) {
   if (Has_Prefix(text, "marlow:")) return Parse_Marlow(text);
   if (Has_Prefix(text, "inverse:")) return Parse_Inverse(text);
   if (Has_Prefix(text, "xyz:")) return Airfoil_Kind{Point_File{text.substr(4)}};
+  // The prefix alone names nothing.
+  if (Lower(text) == "inverse:") {
+    return Error(msg::Needs_Form("inverse", "inverse:symmetric, inverse:nonsymmetric or inverse:FILE.idp", text));
+  }
+  if (Lower(text) == "xyz:") return Error(msg::Needs_Form("xyz", "xyz:FILE", text));
   if (auto drawing = Parse_Drawing(text)) return *drawing;
   return Airfoil_Kind{Coordinate_File{text}};
 }
@@ -567,7 +572,7 @@ std::optional<Usage_Error> Check_Together(const Cli_Options& o, bool layout, boo
     }
   }
   if (layout && !o.coordinates) return Error(msg::Needs_Option("--layout", "--coordinates"));
-  if (dxf_settings && !o.dxf) return Error(msg::Needs_Option("--dxf-form, --dxf-chord and --dxf-origin", "--dxf"));
+  if (dxf_settings && !o.dxf) return Error(msg::Dxf_Settings_Need_Dxf);
   if (o.json && !o.info) return Error(msg::Needs_Option("--json", "--info"));
   int to_standard_output = o.info ? 1 : 0;
   for (const auto& output : Output_Options(o)) {

@@ -125,6 +125,92 @@ TEST(Cli_Options, Usage_Errors_Name_The_Option_And_Its_Range) {
   }
 }
 
+// Every option of the airfoil kinds, modifiers, modes, outputs and batches refuses a bad value
+// with a message naming the option.
+TEST(Cli_Options, Bad_Values_Of_Every_Kind_Modifier_Mode_And_Output_Name_The_Option) {
+  struct Case {
+    const char* arguments;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"naca2412 --jobs 0", "--jobs needs a whole number in 1..1024, not \"0\""},
+      {"naca2412 --jobs x", "--jobs needs a whole number in 1..1024, not \"x\""},
+      {"naca2412 --jobs 2000", "--jobs needs a whole number in 1..1024"},
+      {"naca2412 --quiet=1", "--quiet takes no value"},
+      {"naca2412 --batch=yes", "--batch takes no value"},
+      {"--flap 1:0.7:5 naca2412", "--flap changes the AIRFOIL before it, and there is none"},
+      {"naca2412 --flap 8:0.7:5", "--flap TYPE needs a whole number in 1..7, not \"8\""},
+      {"naca2412 --flap 1:0.3:5", "--flap HINGE_X 0.3 is outside 0.4..0.9"},
+      {"naca2412 --flap 1:0.7:40", "--flap ANGLE 40 is outside -30..30 degrees"},
+      {"naca2412 --flap 7:0.7:5", "--flap ANGLE 5 is outside -60..0 degrees"},
+      {"naca2412 --flap 1:0.7", "--flap needs TYPE:HINGE_X:ANGLE[:HINGE_Y[:BREAK_X]], not \"1:0.7\""},
+      {"naca2412 --flap 6:0.7:5:0.1", "--flap HINGE_Y 0.1 is outside -0.2..0"},
+      {"naca2412 --flap 4:0.7:5::0.8", "--flap BREAK_X cannot lie aft of HINGE_X"},
+      {"naca2412 --flap 1:0.7:5:-0.1", "--flap HINGE_Y is given for types 6 and 7 only"},
+      {"naca2412 --respace 50", "--respace needs one of 51, 73, 91, 121, 181, 241, double, not \"50\""},
+      {"naca2412 --respace", "--respace needs a value"},
+      {"--respace 51", "--respace changes the AIRFOIL before it, and there is none"},
+      {"naca2412 --meanline base:six:0.3/1", "--meanline BASE needs one of current, thickness, not \"base\""},
+      {"naca2412 --meanline current:five:0.3/1", "--meanline TYPE needs one of six, four, not \"five\""},
+      {"naca2412 --meanline current:six:2/1", "--meanline six CL 2 is outside -1..1"},
+      {"naca2412 --meanline current:six:0.3/2", "--meanline six A 2 is outside 0..1"},
+      {"naca2412 --meanline current:four:20/40", "--meanline four CAMBER 20 is outside -10..10"},
+      {"naca2412 --meanline current:four:2/140", "--meanline four POSITION 140 is outside 0..100"},
+      {"naca2412 --meanline current:six:0.1/1+0.1/1+0.1/1+0.1/1", "--meanline six: at most three mean lines"},
+      {"naca2412 --meanline current:six:0.3", "--meanline six needs CL/A[+CL/A[+CL/A]], not \"0.3\""},
+      {"naca6:62:12", "naca6:62:12 FAMILY needs one of 63, 63A, 64, 64A, 65, 65A, 66, 67, 747A, not \"62\""},
+      {"naca6:64:30", "naca6:64:30 THICKNESS 30 is outside 6..21"},
+      {"naca6:64", "naca6 needs naca6:FAMILY:THICKNESS[:CL/A[+CL/A[+CL/A]]], not \"naca6:64\""},
+      {"naca6:67:12", "naca6:67:12: the 67-015 section is 15 per cent thick"},
+      {"naca6:64:12:2/1", "naca6:64:12:2/1 CL 2 is outside -1..1"},
+      {"naca6:64:12:0.3/1.5", "naca6:64:12:0.3/1.5 A 1.5 is outside 0..1"},
+      {"naca6:64:12:0.3", "naca6:64:12:0.3 needs CL/A[+CL/A[+CL/A]], not \"0.3\""},
+      {"marlow:1,0,1,0,0,0", "marlow:1,0,1,0,0,0 XC 1 is outside -0.2..0"},
+      {"marlow:-0.1,0.05,1.05,0.02,0.2", "marlow needs marlow:XC,YC,XT,YT,D,ANGLE"},
+      {"marlow:-0.1,0.05,1.05,0.02,0.2,x", "ANGLE needs a number in -1..8, not \"x\""},
+      {"marlow:-0.1,0.05,1.05,0.02,0.2,9", "ANGLE 9 is outside -1..8"},
+      {"inverse:", "inverse needs inverse:symmetric, inverse:nonsymmetric or inverse:FILE.idp"},
+      {"xyz:", "xyz needs xyz:FILE"},
+      {"a.dxf#0", "a.dxf#N needs a whole number in 1..1000000, not \"0\""},
+      {"a.dxf#x", "a.dxf#N needs a whole number in 1..1000000, not \"x\""},
+      {"naca2412 --constant-lift 40", "--constant-lift needs MIN_SPEED:MAX_SPEED, not \"40\""},
+      {"naca2412 --constant-lift 1:100", "--constant-lift MIN_SPEED 1 is outside 5..220 ft/s"},
+      {"naca2412 --constant-lift 100:105", "--constant-lift MAX_SPEED must be at least 10 ft/s above MIN_SPEED"},
+      {"naca2412 --constant-lift 40:600", "--constant-lift MAX_SPEED 600 is outside 50..500 ft/s"},
+      {"naca2412 --constant-lift 40:100 --reynolds 1e6", "--reynolds cannot be given with --constant-lift"},
+      {"naca2412 --wing 1000:30:100:4:3:0", "--wing needs WEIGHT:SPAN:MAX_SPEED:ROOT_CHORD:TIP_CHORD:INCIDENCE:WASHOUT"},
+      {"naca2412 --wing 100:30:100:4:3:0:0", "--wing WEIGHT 100 is outside 400..4000 lb"},
+      {"naca2412 --wing 1000:30:100:4:5:0:0", "--wing TIP_CHORD cannot be longer than ROOT_CHORD"},
+      {"naca2412 --wing 1000:30:100:4:3:0:0 --chord 3", "--chord cannot be given with --wing"},
+      {"naca2412 --constant-lift 40:100 --wing 1000:30:100:4:3:0:0", "--wing cannot be given with --constant-lift"},
+      {"naca2412 --dxf-form line", "--dxf-form, --dxf-chord and --dxf-origin need --dxf"},
+      {"naca2412 --dxf a.dxf --dxf-form curve", "--dxf-form needs one of polyline, 2dpolyline, line, not \"curve\""},
+      {"naca2412 --dxf a.dxf --dxf-chord 0", "--dxf-chord needs a number above 0, not \"0\""},
+      {"naca2412 --dxf a.dxf --dxf-chord x", "--dxf-chord needs a number above 0, not \"x\""},
+      {"naca2412 --dxf a.dxf --dxf-origin 1,2", "--dxf-origin needs X,Y,Z, not \"1,2\""},
+      {"naca2412 --dxf a.dxf --dxf-origin 1,2,x", "--dxf-origin needs X,Y,Z, not \"1,2,x\""},
+      {"naca2412 --layout top", "--layout needs --coordinates"},
+      {"naca2412 --coordinates a.dat --layout left", "--layout needs one of top, bottom, two-block, not \"left\""},
+      {"naca2412 --chart bar a.svg", "--chart needs one of alpha, polar, velocity, not \"bar\""},
+      {"naca2412 --chart alpha a.bmp", "--chart FILE needs the extension .svg, .png or .pdf, not \"a.bmp\""},
+      {"naca2412 --chart alpha", "--chart needs a value"},
+      {"naca2412 --chart polar a.svg", "--chart polar needs --viscous, --constant-lift or --wing"},
+      {"naca2412 --chart alpha a.svg --dxf a.svg", "--dxf and --chart name the same file \"a.svg\""},
+      {"naca2412 --json", "--json needs --info"},
+      {"naca2412 --reynolds 2e5,,5e5", "--reynolds needs a number in 20000..20000000, not \"\""},
+      {"naca2412 --reynolds 2e5,1e4", "--reynolds 10000 is outside 20000..20000000"},
+      {"naca2412 --velocity 50,x", "--velocity needs a number in 0.1..500 ft/s, not \"x\""},
+      {"naca2412 --dxf - --polar -", "only one output can go to standard output (-)"},
+      {"naca2412 --info --polar -", "only one output can go to standard output (-)"},
+  };
+  for (const auto& c : cases) {
+    const auto parsed = Parse_Arguments(Words(c.arguments));
+    ASSERT_TRUE(std::holds_alternative<Usage_Error>(parsed)) << c.arguments;
+    EXPECT_NE(std::get<Usage_Error>(parsed).text.find(c.message), std::string::npos)
+        << c.arguments << ": " << std::get<Usage_Error>(parsed).text;
+  }
+}
+
 // The flight values are taken exactly as given (the window would round them to its dialog's
 // steps); the speed or Reynolds number that follows from them must keep to the dialog's ranges.
 TEST(Cli_Options, Flight_Values_That_Follow_Must_Keep_To_The_Dialogs_Ranges) {
