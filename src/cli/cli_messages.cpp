@@ -206,6 +206,10 @@ std::string Naca_Thickness(std::string_view airfoil) {
   return S(airfoil) + ": the thickness (last two digits) must be 06..25";
 }
 
+std::string Font_Not_Found(std::string_view path) {
+  return "the font of the charts could not be loaded (" + S(path) + ", package fonts-liberation)";
+}
+std::string Chart_Not_Drawn(std::string_view path) { return "the chart " + S(path) + " could not be drawn"; }
 std::string Needs_File(std::string_view option) { return S(option) + " needs a file name or -"; }
 std::string Needs_Form(std::string_view name, std::string_view form, std::string_view text) {
   return S(name) + " needs " + S(form) + ", not " + Quoted(text);

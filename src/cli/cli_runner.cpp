@@ -9,6 +9,7 @@
 #include "cli/cli_messages.h"
 #include "cli/console_services.h"
 #include "cli/job_pool.h"
+#include "cli/picture_files.h"
 #include "cli/user_steps.h"
 #include "core/errors.h"
 #include "core/lifecycle.h"
@@ -69,8 +70,9 @@ std::string Report(Make make) {
   }
 }
 
-void Make_Outputs(const Airfoil_Store& st, const Cli_Options& o, const Run_Plan& plan,
+void Make_Outputs(App& app, Console_Services& services, const Cli_Options& o, const Run_Plan& plan,
                   const std::vector<Shown_Values>& shown, bool first, Run_Result& result) {
+  const Airfoil_Store& st = app.st;
   if (o.coefficients) result.coefficients = Report([&] { return Coefficients_File_Text(st); });
   if (o.surface) result.surface = Report([&] { return Surface_File_Text(st); });
   if (o.polar) result.polar = Report([&] { return Polar_Csv_Rows(st, Speed_Column(o)); });
@@ -87,6 +89,12 @@ void Make_Outputs(const Airfoil_Store& st, const Cli_Options& o, const Run_Plan&
   if (o.dxf) {
     result.first_outputs.push_back(
         {*o.dxf, Report([&] { return Dxf_File_Text(st, 0, o.dxf_form, o.dxf_placement); })});
+  }
+  for (const auto& chart : o.charts) {
+    const int failures = services.Failures();
+    std::string file = Chart_File(app, chart.kind, chart.path);
+    if (services.Failures() > failures) throw Run_Failed(msg::Chart_Not_Drawn(chart.path));
+    result.first_outputs.push_back({chart.path, std::move(file)});
   }
 }
 
@@ -152,7 +160,7 @@ Run_Result Run_One(const Cli_Options& o, const Run_Plan& plan, int number, const
                    shown[i]);
     }
     Set_Mode(app, services, o);
-    Make_Outputs(*store, o, plan, shown, number == 0, result);
+    Make_Outputs(app, services, o, plan, shown, number == 0, result);
   } catch (const Run_Failed& failure) {
     messages << "corvane-cli: " << failure.what() << "\n";
     result.failed = true;

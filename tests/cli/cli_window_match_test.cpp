@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/picture_files.h"
 #include "cli/run_outputs.h"
 #include "cli_run.h"
 #include "commands/main_commands.h"
@@ -22,6 +23,7 @@
 #include "geometry_files/dxf_import_dialog.h"
 #include "geometry_files/dxf_writer.h"
 #include "geometry_files/xyz_import_dialog.h"
+#include "reports/charts.h"
 #include "inverse_design/inverse_design_dialog.h"
 #include "test_app.h"
 #include "viscous/constant_lift_dialog.h"
@@ -393,6 +395,37 @@ TEST(Cli_Matches_Window, Every_Output) {
     const Cli_Run run = Run_Cli("naca2412 " + c.arguments, folder);
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(Read_File(folder.path() / "out"), c.expected);
+  }
+}
+
+TEST(Cli_Matches_Window, Every_Chart_In_Every_Format) {
+  // The window: Options > Viscous, NACA 2412 and NACA 0012 in slots 1 and 2; each chart drawn
+  // on a picture of the console tool's size.
+  Test_App t;
+  Run_Command(t.app, cmd::Viscous);
+  Create_Naca(t, 2, 4, 12);
+  Select(t, 1);
+  Create_Naca(t, 0, 0, 12);
+  struct Case {
+    const char* name;
+    Chart_Kind kind;
+  };
+  const Case charts[] = {{"alpha", Chart_Kind::Alpha_Plot}, {"polar", Chart_Kind::Drag_Polar},
+                         {"velocity", Chart_Kind::Velocity}};
+  for (const auto& chart : charts) {
+    cli::Picture_File_Surface picture(cli::Chart_Width, cli::Chart_Height);
+    Draw_Chart(t.app, chart.kind, picture);
+    ASSERT_GT(picture.Primitives().size(), 20u);
+    const std::pair<std::string, std::string> files[] = {
+        {"chart.svg", cli::Svg_Text(picture)}, {"chart.PNG", cli::Png_Bytes(picture)}, {"chart.pdf", cli::Pdf_Text(picture)}};
+    for (const auto& [name, expected] : files) {
+      SCOPED_TRACE(std::string(chart.name) + " " + name);
+      Temp_Folder folder;
+      const Cli_Run run = Run_Cli(std::string("naca2412 naca0012 --viscous --chart ") + chart.name + " " + name, folder);
+      ASSERT_EQ(run.status, 0) << run.err;
+      EXPECT_EQ(run.out, "");
+      EXPECT_TRUE(Read_File(folder.path() / name) == expected);
+    }
   }
 }
 
