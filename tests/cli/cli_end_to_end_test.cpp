@@ -14,6 +14,7 @@
 #include "commands/flight_commands.h"
 #include "commands/main_commands.h"
 #include "core/dialog.h"
+#include "core/format.h"
 #include "generators/naca_4_5.h"
 #include "geometry_files/coordinate_file_dialog.h"
 #include "cli_run.h"
@@ -299,6 +300,36 @@ TEST(Cli_Program, A_Coordinate_File_Gives_The_Files_Of_The_Window_Program) {
   EXPECT_EQ(Read_File(folder.path() / "xy.dat"), Read_File(coordinates));
   // The program's messages about the file (none for a good one) and nothing else.
   EXPECT_EQ(run.err, "");
+}
+
+TEST(Cli_Program, Takes_Flight_Values_Exactly_And_Lists_Give_One_Polar_Each) {
+  Temp_Folder folder;
+  const Cli_Run help = Run_Cli("--help", folder);
+  EXPECT_NE(help.out.find("takes --reynolds, --velocity, --chord and --altitude exactly"), std::string::npos);
+  EXPECT_NE(help.out.find("--reynolds 501000 is 501000"), std::string::npos);
+
+  // The window would keep 501,000 to its step of 2,000 and the speed to 0.1 ft/s.
+  const double density = Atmosphere_Density(1000), viscosity = Atmosphere_Viscosity(1000);
+  const double a = Speed_Of_Sound(Atmosphere_Temperature(1000));
+  const auto mach = [&](double speed) { return Format(speed / a, "0.0000"); };
+  const double speed = Speed_From_Reynolds(501000, density, 3, viscosity);
+  const Cli_Run run = Run_Cli("naca0012 --viscous --altitude 1000 --chord 3 --reynolds 501000,2e6 --alpha 0:4:2 --polar -",
+                              folder);
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto rows = Csv_Rows(run.out);
+  ASSERT_EQ(rows.size(), 5u);
+  EXPECT_EQ(rows[1][5], "501000");
+  EXPECT_EQ(rows[1][6], mach(speed));
+  EXPECT_EQ(rows[3][5], "2000000");
+  EXPECT_EQ(rows[3][6], mach(Speed_From_Reynolds(2e6, density, 3, viscosity)));
+
+  const Cli_Run speeds = Run_Cli("naca0012 --velocity 19.7,60 --alpha 0:4:2 --polar -", folder);
+  ASSERT_EQ(speeds.status, 0) << speeds.err;
+  const auto speed_rows = Csv_Rows(speeds.out);
+  ASSERT_EQ(speed_rows.size(), 5u);
+  const double sea_level = Reynolds_From_Speed(19.7, Atmosphere_Density(0), 4, Atmosphere_Viscosity(0));
+  EXPECT_EQ(speed_rows[1][5], Format(sea_level, "0"));
+  EXPECT_EQ(speed_rows[4][5], Format(Reynolds_From_Speed(60, Atmosphere_Density(0), 4, Atmosphere_Viscosity(0)), "0"));
 }
 
 TEST(Cli_Program, Questions_Are_Answered_So_The_Work_Goes_On) {

@@ -80,6 +80,18 @@ TEST(Console_Services, Prompts_Files_And_Dialogs_Take_What_Was_Queued) {
   EXPECT_NE(out.str().find("\"Some Dialog\" cannot be shown"), std::string::npos);
 
   EXPECT_FALSE(services.Printer_Dialog());  // nothing is ever printed
+
+  // A queued answer is given to its question only; the queues can be emptied.
+  services.Queue_Answer("Is this the correct airfoil?", Answer::No);
+  EXPECT_EQ(services.Message("Another question?", Buttons::Yes_No, Icon::Question, ""), Answer::Yes);
+  EXPECT_TRUE(services.Queue_Left());
+  EXPECT_EQ(services.Message("Is this the correct airfoil?", Buttons::Yes_No, Icon::Question, ""), Answer::No);
+  EXPECT_EQ(services.Message("Is this the correct airfoil?", Buttons::Yes_No, Icon::Question, ""), Answer::Yes);
+  services.Queue_Prompt("x/c", "0.7");
+  services.Queue_File("a.dat");
+  EXPECT_TRUE(services.Queue_Left());
+  services.Clear_Queues();
+  EXPECT_FALSE(services.Queue_Left());
 }
 
 }  // namespace
