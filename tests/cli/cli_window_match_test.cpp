@@ -12,6 +12,7 @@
 #include "cli/run_outputs.h"
 #include "cli_run.h"
 #include "commands/main_commands.h"
+#include "core/format.h"
 #include "core/whole_file.h"
 #include "generators/control_surface.h"
 #include "generators/coordinate_spacing.h"
@@ -396,6 +397,63 @@ TEST(Cli_Matches_Window, Every_Output) {
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(Read_File(folder.path() / "out"), c.expected);
   }
+}
+
+TEST(Cli_Matches_Window, Polar_Of_The_Constant_Lift_Mode_Carries_The_Speed_Of_Each_Row) {
+  Test_App t;
+  Run_Command(t.app, cmd::Viscous);
+  Create_Naca(t, 2, 4, 12);
+  t.services.prompt_answers = {"150", "40"};
+  t.services.dialog_scripts.push_back(Script<Constant_Lift_Dialog>([](Constant_Lift_Dialog& d) {
+    d.Maximum_V_Click();
+    d.Minimum_V_Click();
+    d.UpdateCalcs_Click();
+  }));
+  Run_Command(t.app, cmd::Constant_Lift);
+  Temp_Folder folder;
+  const Cli_Run run = Run_Cli("naca2412 --viscous --constant-lift 40:150 --polar -", folder);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, cli::Polar_Csv_Header(true) + cli::Polar_Csv_Rows(t.st(), true));
+  const auto rows = testing::Csv_Rows(run.out);
+  ASSERT_EQ(rows.size(), 10u);
+  EXPECT_EQ(rows[0].back(), "speed_ft_s");
+  for (std::size_t j = 1; j < rows.size(); ++j) {
+    EXPECT_EQ(rows[j].back(), Format(t.st().Free_Stream_Velocity[0][j - 1], "0.00"));
+  }
+  EXPECT_NE(rows[1].back(), rows[9].back());  // each angle flies at its own speed
+}
+
+TEST(Cli_Matches_Window, Info_Tells_What_The_Generator_Shows) {
+  Test_App t;
+  std::filesystem::copy(std::filesystem::path(CORVANE_DATA_DIR) / "NACAProfiles", t.folder.path() / "NACAProfiles",
+                        std::filesystem::copy_options::recursive);
+  std::string cl, cm, zero_lift;
+  t.services.prompt_answers = {"12", "0.4", "1"};
+  t.services.dialog_scripts.push_back(Script<Naca_6_7_Dialog>([&](Naca_6_7_Dialog& d) {
+    d.Family_Click(2);
+    d.Thickness_Click();
+    d.Design_Lift_Click(1);
+    d.MeanLine_Click(1);
+    cl = d.Theoretical_Cl();
+    cm = d.Theoretical_Cm();
+    zero_lift = d.Design_Zero_Lift();
+    d.OK_Click();
+  }));
+  Run_Command(t.app, cmd::Create_Naca_6_7);
+  const std::string name = t.st().Airfoil_Name[0];
+  const std::string points = std::to_string(t.st().Foil_Data_Count[0]);
+
+  Temp_Folder folder;
+  const Cli_Run text = Run_Cli("naca6:64:12:0.4/1 naca2412 --info", folder);
+  ASSERT_EQ(text.status, 0) << text.err;
+  EXPECT_EQ(text.out, "naca6:64:12:0.4/1: " + name + ", " + points + " points, ideal lift coefficient " + cl +
+                          ", ideal pitching moment " + cm + ", angle of zero lift (degrees) " + zero_lift +
+                          "\nnaca2412: NACA 2412, 51 points\n");
+  const Cli_Run json = Run_Cli("naca6:64:12:0.4/1 --info --json", folder);
+  ASSERT_EQ(json.status, 0) << json.err;
+  EXPECT_EQ(json.out, "{\"airfoil\":\"naca6:64:12:0.4/1\",\"status\":\"ok\",\"name\":\"" + name + "\",\"points\":" +
+                          points + ",\"ideal_cl\":" + cl + ",\"ideal_cm\":" + cm + ",\"zero_lift_angle\":" + zero_lift +
+                          "}\n");
 }
 
 TEST(Cli_Matches_Window, Every_Chart_In_Every_Format) {
