@@ -17,6 +17,7 @@
 #include "geometry_files/coordinate_file.h"
 #include "geometry_files/coordinate_file_dialog.h"
 #include "reports/coefficient_report.h"
+#include "reports/polar_csv.h"
 #include "reports/report_values.h"
 #include "reports/surface_report.h"
 #include "viscous/reynolds_number.h"
@@ -203,48 +204,7 @@ void Write_Outputs(const Airfoil_Store& st, const Cli_Options& o, std::ostream& 
   }
 }
 
-std::string Csv_Field(const std::string& text) {
-  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-  std::string quoted = "\"";
-  for (const char c : text) {
-    if (c == '"') quoted += '"';
-    quoted += c;
-  }
-  return quoted + "\"";
-}
-
 }  // namespace
-
-std::string Polar_Csv_Text(const Airfoil_Store& st) {
-  std::string text = "airfoil,alpha_deg,cl,cd,cm,reynolds,mach,xtr_upper,xtr_lower,xsep_upper,xsep_lower\n";
-  const double a = Report_Speed_Of_Sound(st);
-  const auto position = [](double x) { return Format(x, "0.0000"); };
-  for (const int s : Loaded_Slots(st)) {
-    for (int j = 0; j <= st.Num_Alpha; ++j) {
-      // Without a boundary layer (inviscid, or an angle where it could not be computed)
-      // there is no drag, transition or separation.
-      const bool layer = st.mnuViscous && st.Drag_Coef[s][j] != 0;
-      const bool coefficients = !st.mnuViscous || layer;
-      text += Csv_Field(st.Airfoil_Name[s]) + ",";
-      text += Format(Divide(st.AoA[s][j], st.Deg_To_Rad), "0.00") + ",";
-      text += (coefficients ? Format(st.Lift_Coef[s][j], "0.0000") : "") + ",";
-      text += (layer ? Format(st.Drag_Coef[s][j], "0.00000") : "") + ",";
-      text += (coefficients ? Format(st.Pitch_Coef[s][j], "0.0000") : "") + ",";
-      text += Format(st.Reynolds[s][j], "0") + ",";
-      text += Format(Divide(st.Free_Stream_Velocity[s][j], a), "0.0000") + ",";
-      if (layer) {
-        text += position(Upper_Chord_Position(st, s, st.Up_Tran_Len[s][j])) + ",";
-        text += position(Lower_Chord_Position(st, s, st.Low_Tran_Len[s][j])) + ",";
-        text += position(Upper_Chord_Position(st, s, st.Up_Sep_Len[s][j])) + ",";
-        text += position(Lower_Chord_Position(st, s, st.Low_Sep_Len[s][j]));
-      } else {
-        text += ",,,";
-      }
-      text += "\n";
-    }
-  }
-  return text;
-}
 
 std::string Dump_Folder(const Cli_Options& o) {
   std::filesystem::path folder;

@@ -7,6 +7,7 @@
 
 #include "cli/cli_options.h"
 #include "core/store.h"
+#include "reports/polar_csv.h"  // Polar_Csv_Text, which --polar writes
 
 namespace corvane::cli {
 
@@ -21,8 +22,5 @@ int Run(const Cli_Options& options, const std::string& program_folder, std::ostr
 // Where a state dump goes: the folder --dump-dir names, else the folder of the first output
 // file, else the working folder; absolute, ending in "/".
 std::string Dump_Folder(const Cli_Options& o);
-
-// The polar as CSV: a header line, then one row per loaded airfoil and angle. Lines end in LF.
-std::string Polar_Csv_Text(const Airfoil_Store& st);
 
 }  // namespace corvane::cli

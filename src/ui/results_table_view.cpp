@@ -1,5 +1,7 @@
 #include "ui/results_table_view.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QResizeEvent>
@@ -21,6 +23,21 @@ class Results_Table_View : public QDialog {
       logic_.mnuPrint_Click();
       if (logic_.Closed()) accept();
     });
+    if (logic_.Csv_Enabled()) {
+      auto* csv = menu_->addAction("Save as CS&V");
+      csv->setObjectName("mnuSaveCsv");
+      connect(csv, &QAction::triggered, this, [this] { logic_.mnuSaveCsv_Click(); });
+    }
+    auto* copy = menu_->addAction("&Copy");
+    copy->setObjectName("mnuCopy");
+    connect(copy, &QAction::triggered, this, [this] {
+      QString selection = text_->textCursor().selectedText();
+      selection.replace(QChar::ParagraphSeparator, '\n');
+      QApplication::clipboard()->setText(Q(logic_.Copy_Text(selection.toStdString())));
+    });
+    auto* accuracy = menu_->addAction("Method and &Accuracy");
+    accuracy->setObjectName("mnuAccuracy");
+    connect(accuracy, &QAction::triggered, this, [this] { logic_.mnuAccuracy_Click(); });
 
     text_ = new QPlainTextEdit(this);
     text_->setObjectName("Results_Text");

@@ -1,6 +1,8 @@
 // The view of the "Results" table window shows its logic's text read-only in "Courier New",
 // keeps the text box at its share of the window through resizes, and forwards "&Print".
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QMenuBar>
 #include <QFile>
 #include <QPlainTextEdit>
@@ -64,6 +66,39 @@ class Results_Table_View_Test : public QObject {
     QVERIFY(logic.Closed());
     QVERIFY(t.st().Print_Requested);
     QVERIFY(view->isHidden());
+  }
+
+  void offers_csv_copy_and_the_accuracy_page() {
+    Test_App t;
+    corvane::Results_Table_Dialog logic(t.app, "\r\n  NACA 2412\r\n  Alpha  Coef\r\n", {0});
+    logic.Form_Load();
+    auto view = corvane::ui::Make_Results_Table_View(logic, nullptr);
+    view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+    QStringList menus;
+    for (QAction* action : view->findChild<QMenuBar*>()->actions()) menus << action->text();
+    QCOMPARE(menus, (QStringList{"&Print", "Save as CS&V", "&Copy", "Method and &Accuracy"}));
+
+    // Copy: the whole table, or what is selected.
+    view->findChild<QAction*>("mnuCopy")->trigger();
+    QCOMPARE(QApplication::clipboard()->text(), QString("\n  NACA 2412\n  Alpha  Coef\n"));
+    auto* text = view->findChild<QPlainTextEdit*>("Results_Text");
+    QTextCursor cursor = text->textCursor();
+    cursor.setPosition(3);
+    cursor.setPosition(12, QTextCursor::KeepAnchor);
+    text->setTextCursor(cursor);
+    view->findChild<QAction*>("mnuCopy")->trigger();
+    QCOMPARE(QApplication::clipboard()->text(), QString("NACA 2412"));
+
+    view->findChild<QAction*>("mnuAccuracy")->trigger();
+    QCOMPARE(t.services.opened_documents.back(), t.st().App_Folder + "Help/HelpAccuracy.htm");
+    view->findChild<QAction*>("mnuSaveCsv")->trigger();  // the chooser, cancelled
+    QCOMPARE(t.services.file_requests.back().Proposed_Name, t.st().Airfoil_Name[0] + " Polar.csv");
+
+    // Without airfoils to save, no "Save as CSV".
+    corvane::Results_Table_Dialog surface(t.app, "text");
+    auto plain = corvane::ui::Make_Results_Table_View(surface, nullptr);
+    QVERIFY(plain->findChild<QAction*>("mnuSaveCsv") == nullptr);
   }
 
   void printer_pages_follow_new_page() {

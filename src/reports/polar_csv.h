@@ -1,0 +1,23 @@
+// The polar as comma-separated values, one builder for the console tool's --polar, the
+// "Results" window's "Save as CSV" and File > Save > Results > "Polar (CSV)".
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "core/store.h"
+
+namespace corvane {
+
+// A header line, then one row per airfoil and angle of the sweep: name, angle in degrees,
+// lift, drag, pitch, Reynolds number, Mach number, and the chord positions of transition and
+// separation on both surfaces. Cells without a value (no boundary layer at that angle) stay
+// empty. Lines end in LF.
+std::string Polar_Csv_Text_For(const Airfoil_Store& st, std::span<const int> slots);
+// The same for every loaded airfoil.
+std::string Polar_Csv_Text(const Airfoil_Store& st);
+
+// The file name proposed: the names of the loaded airfoils joined with " & " + " Polar.csv".
+std::string Polar_Csv_File_Name(const Airfoil_Store& st);
+
+}  // namespace corvane
