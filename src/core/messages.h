@@ -95,7 +95,7 @@ std::string No_Airfoil_Name();
 std::string Blank_Data(int line);
 inline constexpr std::string_view Only_Numeric = "Only numeric data is allowed.";
 // The coordinate table's hint after a key its cells do not take.
-inline constexpr const char* Cell_Keys = "A cell takes only the digits 0 to 9, \"-\" and \".\".";
+inline constexpr const char* Cell_Keys = "Cells take only digits, \"-\" and \".\".";
 inline constexpr std::string_view Delete_All_Coordinates = "Are you sure you want to delete all?";
 std::string Coordinate_List_Full();
 std::string File_Not_Written(std::string_view path);
