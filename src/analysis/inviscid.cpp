@@ -8,6 +8,7 @@
 #include "analysis/panel.h"
 #include "analysis/spline.h"
 #include "core/errors.h"
+#include "core/format.h"
 #include "core/messages.h"
 #include "core/services.h"
 
@@ -46,6 +47,7 @@ bool Inviscid(App& app, int K, int L) {
     Velocity_Pressure(app, K, L);
     st.Lift_Coef[L][K] = Inviscid_Lift(app, K, L);
     st.Pitch_Coef[L][K] = Inviscid_Pitch(app, K, L, 0.25, 0);
+    st.Angle_State[L][K] = Angle_Status::Computed;
     solved = true;
   });
   return ok && solved;
@@ -143,21 +145,43 @@ void Calculated_Zero_Lift(App& app, int L) {
     Airfoil_Store& st = app.st;
     const auto& CL = st.Lift_Coef[L];
     const auto& aoa = st.AoA[L];
-    int i = 0;
-    if (CL[0] > 0) {
-      i = 1;
-    } else {
-      while (CL[i] <= 0 && i < st.Num_Alpha) ++i;
-      if (CL[i] <= 0) {
-        app.services.Message(msg::Zero_Lift_Not_Possible());
-        return;
-      }
+    // Until an angle is found, there is none: nothing of an earlier sweep stays.
+    st.No_Zero_Lift_Angle[L] = true;
+    st.Zero_Lift_Angle[L] = 0;
+    st.AC_Pitch_Coef[L] = 0;
+    // The angles whose lift was computed, in order; an angle without a boundary layer has none.
+    std::vector<int> k;
+    for (int j = 0; j <= st.Num_Alpha; ++j) {
+      if (st.Angle_State[L][j] == Angle_Status::Computed) k.push_back(j);
     }
-    const double alpha0 = aoa[i - 1] - CL[i - 1] * Divide(aoa[i] - aoa[i - 1], CL[i] - CL[i - 1]);
-    const double CMa = Inviscid_Pitch(app, i - 1, L, 0.25, 0);
-    const double CMb = Inviscid_Pitch(app, i, L, 0.25, 0);
-    st.AC_Pitch_Coef[L] = CMa + (CMb - CMa) * Divide(alpha0 - aoa[i - 1], aoa[i] - aoa[i - 1]);
+    // The line through the last angle without lift and the first with it, or through the
+    // first two angles when already the first has lift.
+    bool lift_found = k.size() >= 2;
+    std::size_t i = 1;
+    if (lift_found && CL[k[0]] <= 0) {
+      while (i < k.size() - 1 && CL[k[i]] <= 0) ++i;
+      lift_found = CL[k[i]] > 0;
+    }
+    if (!lift_found) {
+      app.services.Message(msg::Zero_Lift_Not_Possible());
+      return;
+    }
+    const int a = k[i - 1];
+    const int b = k[i];
+    // A line through two angles extrapolates far outside the sweep when the lift curve is
+    // flat or falling there (separation at the nose): such an angle counts as not found.
+    const double slope = Divide(CL[b] - CL[a], aoa[b] - aoa[a]);
+    const double width = aoa[st.Num_Alpha] - aoa[0];
+    const double alpha0 = slope > 0 ? aoa[a] - CL[a] * Divide(aoa[b] - aoa[a], CL[b] - CL[a]) : 0.0;
+    if (!(slope > 0) || alpha0 < aoa[0] - width || alpha0 > aoa[st.Num_Alpha] + width) {
+      app.services.Message(msg::Zero_Lift_Not_Possible());
+      return;
+    }
+    const double CMa = Inviscid_Pitch(app, a, L, 0.25, 0);
+    const double CMb = Inviscid_Pitch(app, b, L, 0.25, 0);
+    st.AC_Pitch_Coef[L] = CMa + (CMb - CMa) * Divide(alpha0 - aoa[a], aoa[b] - aoa[a]);
     st.Zero_Lift_Angle[L] = alpha0 / st.Deg_To_Rad;
+    st.No_Zero_Lift_Angle[L] = false;
   });
 }
 
@@ -174,6 +198,11 @@ void Aerodynamic_Center(App& app, int L) {
     }
     st.AC_X[L] = 0.25;
     st.AC_Y[L] = 0;
+    // Without a moment at zero lift there is nothing to search for.
+    if (st.No_Zero_Lift_Angle[L]) {
+      app.services.Message(msg::Aerodynamic_Center_Bypassed());
+      return;
+    }
     const double CL = Inviscid_Lift(app, top, L);
     double CM = Inviscid_Pitch(app, top, L, st.AC_X[L], st.AC_Y[L]);
     if (CL > 0) {
@@ -204,10 +233,20 @@ void Aerodynamic_Center(App& app, int L) {
   });
 }
 
+std::string Zero_Lift_Angle_Text(const Airfoil_Store& st, int L, const char* picture, std::string_view unit) {
+  if (st.No_Zero_Lift_Angle[L]) return std::string(msg::Not_Found);
+  return Format(st.Zero_Lift_Angle[L], picture) + std::string(unit);
+}
+
+std::string Zero_Lift_Moment_Text(const Airfoil_Store& st, int L, const char* picture) {
+  if (st.No_Zero_Lift_Angle[L]) return std::string(msg::Not_Found);
+  return Format(st.AC_Pitch_Coef[L], picture);
+}
+
 void Lift_Pitch_Correction(App& app, int K, int L) {
   Dumping(app, "Lift_Pitch_Correction", [&] {
     Airfoil_Store& st = app.st;
-    if (st.Lift_Coef[L][K] == 0) return;
+    if (st.Lift_Coef[L][K] == 0 || st.No_Zero_Lift_Angle[L]) return;
     const double delta = st.AoA[L][K] - st.Zero_Lift_Angle[L] * st.Deg_To_Rad;
     st.Lift_Coef[L][K] = Checked(st.Lift_Coef[L][K] + st.Pi * delta * st.AC_Pitch_Coef[L] +
                                  2 * st.Pi * std::sin(delta) * st.TE_Extension[L]);

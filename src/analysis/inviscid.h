@@ -2,6 +2,9 @@
 // angle of zero lift, the aerodynamic centre and the lift correction over the sweep.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "core/app.h"
 
 namespace corvane {
@@ -27,6 +30,12 @@ void Calculated_Zero_Lift(App& app, int L);
 // AC_X, AC_Y of slot L: the point about which the moment at the highest angle equals the
 // moment at zero lift.
 void Aerodynamic_Center(App& app, int L);
+
+// The angle of zero lift of slot L as the header, tables and files show it: the degrees in
+// `picture` followed by `unit`, or "not found" when the sweep gave none.
+std::string Zero_Lift_Angle_Text(const Airfoil_Store& st, int L, const char* picture, std::string_view unit = "");
+// The moment at zero lift (AC_Pitch_Coef) of slot L in `picture`, or "not found".
+std::string Zero_Lift_Moment_Text(const Airfoil_Store& st, int L, const char* picture);
 
 // Corrects Lift_Coef of slot L at angle index K for the moment at zero lift and the
 // trailing-edge extension.

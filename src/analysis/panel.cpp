@@ -1,5 +1,6 @@
 #include "analysis/panel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -215,10 +216,16 @@ void Trailing_Edge_Geometry(Airfoil_Store& st, int K) {
 
   st.TE_Extension[K] = 0;
   if (Y[1] < Y[last]) {
+    // An open trailing edge: the two lines meet behind it. The extension counts no more than
+    // the gap between the trailing-edge points, because nearly parallel lines (a thin, cusped
+    // or tabbed trailing edge) meet many chords behind it, and parallel ones never.
     const double s1 = -Divide(dy, dx);
     const double s2 = Divide(dy2, dx2);
-    const double xc = Divide(Y[P] - Y[O] + s1 * X[O] - s2 * X[P], s1 - s2);
-    if (X[1] < xc) st.TE_Extension[K] = (xc - X[1]) / c;
+    if (s1 != s2) {
+      const double xc = (Y[P] - Y[O] + s1 * X[O] - s2 * X[P]) / (s1 - s2);
+      const double gap = Distance(X[1], Y[1], X[last], Y[last]);
+      if (X[1] < xc) st.TE_Extension[K] = std::min(xc - X[1], gap) / c;
+    }
   }
 }
 

@@ -61,6 +61,8 @@ std::string Constant_Lift_Failed(int airfoil_number);
 std::string Wing_Simulation_Failed();
 // The boundary layer could not be marched (angle in degrees).
 std::string Boundary_Layer_Failed(std::string_view airfoil_name, double angle);
+// In place of the angle of zero lift and the moment at zero lift when the sweep gave none.
+inline constexpr std::string_view Not_Found = "not found";
 
 // Flight condition.
 std::string Low_Reynolds_Number();

@@ -35,6 +35,7 @@ void Move_Slot(Airfoil_Store& st, int from, int to) {
   st.AC_Pitch_Coef[to] = st.AC_Pitch_Coef[from];
   st.AC_X[to] = st.AC_X[from];
   st.AC_Y[to] = st.AC_Y[from];
+  st.No_Zero_Lift_Angle[to] = st.No_Zero_Lift_Angle[from];
   for (int i = 0; i <= st.Num_Alpha; ++i) {
     st.Reynolds[to][i] = st.Reynolds[from][i];
     st.Lift_Coef[to][i] = st.Lift_Coef[from][i];
@@ -44,6 +45,7 @@ void Move_Slot(Airfoil_Store& st, int from, int to) {
     st.Low_Sep_Len[to][i] = st.Low_Sep_Len[from][i];
     st.Up_Tran_Len[to][i] = st.Up_Tran_Len[from][i];
     st.Low_Tran_Len[to][i] = st.Low_Tran_Len[from][i];
+    st.Angle_State[to][i] = st.Angle_State[from][i];
     st.Gamma[to][i] = st.Gamma[from][i];
     st.Surface_Velocity[to][i] = st.Surface_Velocity[from][i];
     st.Surface_Cp[to][i] = st.Surface_Cp[from][i];

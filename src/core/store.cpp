@@ -13,6 +13,7 @@ void Clear_Results(Airfoil_Store& st, int slot) {
     st.Up_Tran_Len[slot][i] = 0;
     st.Low_Tran_Len[slot][i] = 0;
     st.No_Compressibility[slot][i] = false;
+    st.Angle_State[slot][i] = Angle_Status::Computed;
     st.Surface_Cp[slot][i].fill(0);
     st.Surface_Velocity[slot][i].fill(0);
   }

@@ -38,6 +38,13 @@ using Gamma_Array = Checked_Array<double, Gamma_Dim>;
 using Square_Matrix = Checked_Array<Checked_Array<double, Matrix_Dim>, Matrix_Dim>;
 using Influence_Matrix = Checked_Array<Checked_Array<double, Influence_Dim>, Influence_Dim>;
 
+// What became of one angle of a slot's sweep.
+enum class Angle_Status : std::uint8_t {
+  Computed,               // every result of the angle is there
+  Boundary_Layer_Failed,  // only the surface velocity and pressure: no coefficients, drag, transition
+                          // or separation (lift, moment and drag hold 0)
+};
+
 // Design parameters of the inverse design, one set per slot.
 struct Inverse_Design_Parameters {
   double End_V = 0;
@@ -100,6 +107,9 @@ struct Airfoil_Store {
   Per_Slot<double> Zero_Lift_Angle{};  // degrees
   Per_Slot<double> AC_Pitch_Coef{};
   Per_Slot<double> AC_X{}, AC_Y{};     // chord fractions
+  // The sweep gave no angle of zero lift: Zero_Lift_Angle and AC_Pitch_Coef hold 0 and mean
+  // nothing, and no lift correction was built on them.
+  Per_Slot<bool> No_Zero_Lift_Angle{};
 
   // ---- Results per slot and angle index -------------------------------------------
   Per_Slot<Per_Angle<double>> AoA{};   // radians
@@ -108,6 +118,7 @@ struct Airfoil_Store {
   Per_Slot<Per_Angle<double>> Lift_Coef{}, Pitch_Coef{}, Drag_Coef{};
   Per_Slot<Per_Angle<double>> Up_Sep_Len{}, Low_Sep_Len{}, Up_Tran_Len{}, Low_Tran_Len{};
   Per_Slot<Per_Angle<bool>> No_Compressibility{};
+  Per_Slot<Per_Angle<Angle_Status>> Angle_State{};
 
   // Per slot, angle index and point or station.
   Per_Slot<Per_Angle<Gamma_Array>> Gamma{};
@@ -230,7 +241,8 @@ struct Airfoil_Store {
 std::unique_ptr<Airfoil_Store> Make_Store();
 
 // Zeroes, for angle indices 0..Num_Alpha of one slot, the coefficients, the transition and
-// separation lengths, No_Compressibility and the surface pressure and velocity.
+// separation lengths, No_Compressibility and the surface pressure and velocity; every angle's
+// state becomes Computed.
 void Clear_Results(Airfoil_Store& st, int slot);
 // The same for every slot.
 void Initialize(Airfoil_Store& st);

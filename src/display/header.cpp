@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "analysis/compressibility.h"
+#include "analysis/inviscid.h"
 #include "analysis/spline.h"
 #include "core/errors.h"
 #include "core/format.h"
@@ -71,10 +72,10 @@ std::vector<std::string> Header_Lines(App& app) {
   }
   coefficients += "   Pitch Coefficient: " + Format(Interpolate_1(app, st.Pitch_Coef, slot), "#0.000");
   lines.push_back(coefficients);
-  lines.push_back("Angle of Zero Lift: " + Format(st.Zero_Lift_Angle[slot], "#0.000"));
+  lines.push_back("Angle of Zero Lift: " + Zero_Lift_Angle_Text(st, slot, "#0.000"));
   lines.push_back("Aerodynamic Center: x/c= " + Format(st.AC_X[slot], "#0.0000") + "  y/c= " +
                   Format(st.AC_Y[slot], "#0.0000") + "   Pitch Coefficient: " +
-                  Format(st.AC_Pitch_Coef[slot], "#0.000"));
+                  Zero_Lift_Moment_Text(st, slot, "#0.000"));
   return lines;
 }
 

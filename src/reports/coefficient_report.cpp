@@ -1,5 +1,6 @@
 #include "reports/coefficient_report.h"
 
+#include "analysis/inviscid.h"
 #include "core/format.h"
 #include "core/messages.h"
 #include "core/runtime_error.h"
@@ -34,7 +35,7 @@ std::string Marker(const Airfoil_Store& st, int s, int j) { return st.No_Compres
 std::string Aerodynamic_Center(const Airfoil_Store& st, int s, const std::string& indent) {
   return indent + "Aerodynamic Center: x/c= " + Format(st.AC_X[s], "#0.0000") +
          "  y/c= " + Format(st.AC_Y[s], "#0.0000") + NL + indent +
-         "Pitch Coefficient about the Aerodynamic Center: " + Format(st.AC_Pitch_Coef[s], "#0.000");
+         "Pitch Coefficient about the Aerodynamic Center: " + Zero_Lift_Moment_Text(st, s, "#0.000");
 }
 
 bool Surface_Conditions_Set(const Airfoil_Store& st) {
@@ -63,11 +64,21 @@ struct Column_Widths {
 constexpr Column_Widths Table_Widths{7, 8, 8, 7, 8, 7, 8, 7};
 constexpr Column_Widths File_Widths{9, 9, 9, 7, 9, 8, 10, 8};
 
-// Lift and pitch, and with the viscous columns drag, lift/drag and the four chord positions.
+// Lift and pitch, and with the viscous columns drag, lift/drag and the four chord positions,
+// then the critical-Mach marker. An angle whose boundary layer could not be computed has
+// empty cells.
 std::string Coefficient_Cells(const Airfoil_Store& st, int s, int j, bool viscous, const Column_Widths& w) {
+  if (st.Angle_State[s][j] != Angle_Status::Computed) {
+    if (Marker(st, s, j).empty()) return "";
+    std::size_t blank = w.lift + w.pitch;
+    if (viscous) {
+      blank += w.drag + w.ratio + w.lower_transition + w.lower_separation + w.upper_transition + w.upper_separation;
+    }
+    return Spaces(blank) + Marker(st, s, j);
+  }
   std::string cells = Right(w.lift, Format(st.Lift_Coef[s][j], "#0.000")) +
                       Right(w.pitch, Format(st.Pitch_Coef[s][j], "#0.000"));
-  if (!viscous) return cells;
+  if (!viscous) return cells + Marker(st, s, j);
   const auto position = [](double x) { return Format(x, "#0.0000"); };
   cells += Right(w.drag, Format(st.Drag_Coef[s][j], "#0.0000"));
   cells += Lift_Drag_Cell(st.Lift_Coef[s][j], st.Drag_Coef[s][j], w.ratio);
@@ -75,7 +86,7 @@ std::string Coefficient_Cells(const Airfoil_Store& st, int s, int j, bool viscou
   cells += Right(w.lower_separation, position(Lower_Chord_Position(st, s, st.Low_Sep_Len[s][j])));
   cells += Right(w.upper_transition, position(Upper_Chord_Position(st, s, st.Up_Tran_Len[s][j])));
   cells += Right(w.upper_separation, position(Upper_Chord_Position(st, s, st.Up_Sep_Len[s][j])));
-  return cells;
+  return cells + Marker(st, s, j);
 }
 
 std::string Angle(const Airfoil_Store& st, double radians) { return Right(5, Format(Degrees(st, radians), "#0.00")); }
@@ -163,7 +174,7 @@ void Wing_Sections_File(const Airfoil_Store& st, Line_Writer& file) {
     file.Line(Format(st.Chord[s], "#0.00") + " ft Chord");
     file.Text() += Incidence_Lines(st, s, "") + NL;
     file.Line("");
-    file.Line("Angle of Zero Lift: " + Format(st.Zero_Lift_Angle[s], "#0.000") + " Degrees");
+    file.Line("Angle of Zero Lift: " + Zero_Lift_Angle_Text(st, s, "#0.000", " Degrees"));
     file.Line(Aerodynamic_Center(st, s, ""));
     file.Line("");
     File_Surface_Conditions(st, file);
@@ -176,7 +187,7 @@ void Wing_Sections_File(const Airfoil_Store& st, Line_Writer& file) {
     for (int j = 0; j <= n; ++j) {
       file.Line(Angle(st, st.AoA[0][j]) + Right(8, Mph(st.Free_Stream_Velocity[0][j], "#0")) +
                 Right(10, Format(st.Reynolds[s][j], "0.00e-00")) +
-                Coefficient_Cells(st, s, j, st.mnuViscous, File_Widths) + Marker(st, s, j));
+                Coefficient_Cells(st, s, j, st.mnuViscous, File_Widths));
     }
     for (int k = 0; k < 3; ++k) file.Line("");
   }
@@ -192,7 +203,7 @@ void Airfoils_File(const Airfoil_Store& st, Line_Writer& file) {
     } else {
       file.Line(st.Airfoil_Name[s]);
     }
-    file.Line(NL + "Angle of Zero Lift: " + Format(st.Zero_Lift_Angle[s], "#0.000") + " Degrees");
+    file.Line(NL + "Angle of Zero Lift: " + Zero_Lift_Angle_Text(st, s, "#0.000", " Degrees"));
     file.Line(Aerodynamic_Center(st, s, "") + NL);
     File_Surface_Conditions(st, file);
     if (st.mnuReynoldsNumber && st.mnuViscous) {
@@ -208,7 +219,7 @@ void Airfoils_File(const Airfoil_Store& st, Line_Writer& file) {
       if (st.mnuConstantLift) {
         row += Right(10, Format(st.Reynolds[s][j], "0.00e-00")) + Right(8, Mph(v[j], "#0"));
       }
-      file.Line(row + Coefficient_Cells(st, s, j, st.mnuViscous, File_Widths) + Marker(st, s, j));
+      file.Line(row + Coefficient_Cells(st, s, j, st.mnuViscous, File_Widths));
     }
     file.Line("");
     file.Line("");
@@ -223,7 +234,7 @@ std::string Coefficients_Table_Text(const Airfoil_Store& st, int s) {
   const bool M = st.mnuConstantLift || st.mnuWing;
 
   std::string text = Table_Heading(st, s);
-  text += "  Angle of Zero Lift: " + Format(st.Zero_Lift_Angle[s], "#0.000") + " Degrees";
+  text += "  Angle of Zero Lift: " + Zero_Lift_Angle_Text(st, s, "#0.000", " Degrees");
   if (st.mnuWing) {
     text += NL + "  " + Incidence_Lines(st, s, "  ") + NL + "  (Alpha represents the angle of attack of the fuselage)" + NL;
   }
@@ -245,7 +256,7 @@ std::string Coefficients_Table_Text(const Airfoil_Store& st, int s) {
   for (int j = 0; j <= n; ++j) {
     text += "  " + Angle(st, st.AoA[s][j]);
     if (M) text += Right(8, Format(st.Reynolds[s][j], "0.00e-00")) + Right(6, Mph(v[j], "#0"));
-    text += Coefficient_Cells(st, s, j, st.mnuViscous, Table_Widths) + Marker(st, s, j) + NL;
+    text += Coefficient_Cells(st, s, j, st.mnuViscous, Table_Widths) + NL;
   }
   return text;
 }

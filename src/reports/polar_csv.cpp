@@ -3,6 +3,7 @@
 #include "core/format.h"
 #include "core/runtime_error.h"
 #include "reports/report_values.h"
+#include "viscous/viscous.h"
 
 namespace corvane {
 
@@ -21,16 +22,32 @@ std::string Csv_Field(const std::string& text) {
 
 }  // namespace
 
+Polar_Status Polar_Status_Of(const Airfoil_Store& st, int slot, int angle) {
+  if (st.Angle_State[slot][angle] != Angle_Status::Computed) return Polar_Status::Failed;
+  if (st.mnuViscous && Separated_Ahead_Of_Trailing_Edge(st, slot, angle)) return Polar_Status::Separated;
+  return Polar_Status::Ok;
+}
+
+const char* Polar_Status_Text(Polar_Status status) {
+  switch (status) {
+    case Polar_Status::Failed: return "failed";
+    case Polar_Status::Separated: return "separated";
+    case Polar_Status::Ok: break;
+  }
+  return "ok";
+}
+
 std::string Polar_Csv_Text_For(const Airfoil_Store& st, std::span<const int> slots) {
-  std::string text = "airfoil,alpha_deg,cl,cd,cm,reynolds,mach,xtr_upper,xtr_lower,xsep_upper,xsep_lower\n";
+  std::string text = "airfoil,alpha_deg,cl,cd,cm,reynolds,mach,xtr_upper,xtr_lower,xsep_upper,xsep_lower,status\n";
   const double a = Report_Speed_Of_Sound(st);
   const auto position = [](double x) { return Format(x, "0.0000"); };
   for (const int s : slots) {
     for (int j = 0; j <= st.Num_Alpha; ++j) {
-      // Without a boundary layer (inviscid, or an angle where it could not be computed)
-      // there is no drag, transition or separation.
-      const bool layer = st.mnuViscous && st.Drag_Coef[s][j] != 0;
-      const bool coefficients = !st.mnuViscous || layer;
+      // An angle whose boundary layer could not be computed has no coefficients; without a
+      // boundary layer (inviscid) there is no drag, transition or separation.
+      const Polar_Status status = Polar_Status_Of(st, s, j);
+      const bool coefficients = status != Polar_Status::Failed;
+      const bool layer = st.mnuViscous && coefficients;
       text += Csv_Field(st.Airfoil_Name[s]) + ",";
       text += Format(Divide(st.AoA[s][j], st.Deg_To_Rad), "0.00") + ",";
       text += (coefficients ? Format(st.Lift_Coef[s][j], "0.0000") : "") + ",";
@@ -42,10 +59,11 @@ std::string Polar_Csv_Text_For(const Airfoil_Store& st, std::span<const int> slo
         text += position(Upper_Chord_Position(st, s, st.Up_Tran_Len[s][j])) + ",";
         text += position(Lower_Chord_Position(st, s, st.Low_Tran_Len[s][j])) + ",";
         text += position(Upper_Chord_Position(st, s, st.Up_Sep_Len[s][j])) + ",";
-        text += position(Lower_Chord_Position(st, s, st.Low_Sep_Len[s][j]));
+        text += position(Lower_Chord_Position(st, s, st.Low_Sep_Len[s][j])) + ",";
       } else {
-        text += ",,,";
+        text += ",,,,";
       }
+      text += Polar_Status_Text(status);
       text += "\n";
     }
   }

@@ -9,10 +9,18 @@
 
 namespace corvane {
 
+// What became of one angle of a slot's sweep, as the polar tells it: ok; failed (its boundary
+// layer could not be computed: no coefficients); separated (viscous, the flow separates ahead
+// of a trailing edge).
+enum class Polar_Status { Ok, Failed, Separated };
+Polar_Status Polar_Status_Of(const Airfoil_Store& st, int slot, int angle);
+// "ok", "failed", "separated".
+const char* Polar_Status_Text(Polar_Status status);
+
 // A header line, then one row per airfoil and angle of the sweep: name, angle in degrees,
-// lift, drag, pitch, Reynolds number, Mach number, and the chord positions of transition and
-// separation on both surfaces. Cells without a value (no boundary layer at that angle) stay
-// empty. Lines end in LF.
+// lift, drag, pitch, Reynolds number, Mach number, the chord positions of transition and
+// separation on both surfaces, and the status. Cells without a value (no boundary layer at
+// that angle) stay empty. Lines end in LF.
 std::string Polar_Csv_Text_For(const Airfoil_Store& st, std::span<const int> slots);
 // The same for every loaded airfoil.
 std::string Polar_Csv_Text(const Airfoil_Store& st);

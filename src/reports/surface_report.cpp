@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "analysis/inviscid.h"
 #include "analysis/spline.h"
 #include "core/format.h"
 #include "core/messages.h"
@@ -42,6 +43,13 @@ class At_Display_AoA {
   int s_;
   detail::Sweep_Position at_;
 };
+
+// The lift, pitch or drag coefficient of angle j in eight characters; blank where the boundary
+// layer could not be computed.
+std::string Coefficient_Cell(const Airfoil_Store& st, int s, int j, const Per_Slot<Per_Angle<double>>& table,
+                             const char* picture) {
+  return Right(8, st.Angle_State[s][j] == Angle_Status::Computed ? Format(table[s][j], picture) : std::string());
+}
 
 // One half of a table row, or one point of a file row: x, y, velocity and pressure
 // coefficient, and the boundary-layer thickness in viscous mode.
@@ -125,13 +133,13 @@ void Viscous_File_Heading(const Airfoil_Store& st, int s, Line_Writer& file) {
               }));
   }
   file.Line(NL + Spaces(14) + "Lift Coeff: " + Per_Angle_Text(st, [&](int j) {
-              return Right(8, Format(st.Lift_Coef[s][j], "#0.000")) + Spaces(25);
+              return Coefficient_Cell(st, s, j, st.Lift_Coef, "#0.000") + Spaces(25);
             }));
   file.Line(Spaces(13) + "Pitch Coeff: " + Per_Angle_Text(st, [&](int j) {
-              return Right(8, Format(st.Pitch_Coef[s][j], "#0.000")) + Spaces(25);
+              return Coefficient_Cell(st, s, j, st.Pitch_Coef, "#0.000") + Spaces(25);
             }));
   file.Line(Spaces(14) + "Drag Coeff: " + Per_Angle_Text(st, [&](int j) {
-              return Right(8, Format(st.Drag_Coef[s][j], "#0.0000")) + Spaces(25);
+              return Coefficient_Cell(st, s, j, st.Drag_Coef, "#0.0000") + Spaces(25);
             }));
   file.Line("");
   file.Line(Spaces(19) + Per_Angle_Text(st, [](int) {
@@ -151,10 +159,10 @@ void Inviscid_File_Heading(const Airfoil_Store& st, int s, Line_Writer& file) {
             }));
   file.Line("");
   file.Line(Spaces(6) + "Lift Coeff: " + Per_Angle_Text(st, [&](int j) {
-              return Right(8, Format(st.Lift_Coef[s][j], "#0.000")) + Spaces(13);
+              return Coefficient_Cell(st, s, j, st.Lift_Coef, "#0.000") + Spaces(13);
             }));
   file.Line(Spaces(5) + "Pitch Coeff: " + Per_Angle_Text(st, [&](int j) {
-              return Right(8, Format(st.Pitch_Coef[s][j], "#0.000")) + Spaces(13);
+              return Coefficient_Cell(st, s, j, st.Pitch_Coef, "#0.000") + Spaces(13);
             }));
   file.Line("");
   file.Line(Spaces(19) + Per_Angle_Text(st, [](int) { return "Surface" + Spaces(3) + "Press" + Spaces(6); }));
@@ -205,13 +213,13 @@ std::string Surface_Table_Text(const Airfoil_Store& st, int s) {
   text += "  Lift Coefficient: " + Format(at(st.Lift_Coef), "#0.000");
   if (viscous) text += "   Drag Coefficient: " + Format(at(st.Drag_Coef), "#0.0000");
   text += "   Pitch Coefficient: " + Format(at(st.Pitch_Coef), "#0.000") + NL;
-  text += "  Angle of Zero Lift: " + Format(st.Zero_Lift_Angle[s], "#0.000");
-  if (st.mnuWing && s != 0) {
+  text += "  Angle of Zero Lift: " + Zero_Lift_Angle_Text(st, s, "#0.000");
+  if (st.mnuWing && s != 0 && !st.No_Zero_Lift_Angle[s]) {
     text += " (including " + Format(Degrees(st, st.Washout[s]), "#0.000") + " degrees washout)";
   }
   text += NL;
   text += "  Aerodynamic Center: x/c= " + Format(st.AC_X[s], "#0.0000") + "  y/c= " + Format(st.AC_Y[s], "#0.0000") +
-          "   Pitch Coefficient: " + Format(st.AC_Pitch_Coef[s], "#0.000") + NL + NL;
+          "   Pitch Coefficient: " + Zero_Lift_Moment_Text(st, s, "#0.000") + NL + NL;
   text += Table_Headings(viscous);
 
   const int n = st.Foil_Data_Count[s];

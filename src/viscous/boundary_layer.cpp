@@ -17,9 +17,6 @@ namespace {
 constexpr double Laminar_Separation_H32 = 1.51509;
 constexpr double Laminar_Branch_H32 = 1.57258;
 
-// A failure of a closure relation, already reported to the user.
-struct Closure_Failed {};
-
 }  // namespace
 
 double H12_Shape_Factor(bool laminar, double /*delta2*/, double /*delta3*/, double H32) {
@@ -72,8 +69,7 @@ class March {
  public:
   March(App& app, int K, int L, int start, int end, double stagnation, const Edge_Velocity& edge,
         std::span<double> thickness, double trip, double preset_transition)
-      : app_(app),
-        st_(app.st),
+      : st_(app.st),
         start_(start),
         end_(end),
         stagnation_(stagnation),
@@ -100,24 +96,6 @@ class March {
   }
 
  private:
-  double Closure_H12(const Layer& x) const {
-    try {
-      return H12_Shape_Factor(laminar_, x.delta2, x.delta3, x.H32);
-    } catch (const std::exception& e) {
-      Show_Standard_Error(app_, Error_Number(e), "H12_Shape_Factor");
-      throw Closure_Failed{};
-    }
-  }
-
-  void Closure_Derivatives(const Layer& before, double H12, double U, double dU_ds, double& d2, double& d3) const {
-    try {
-      Shape_Factors(laminar_, before.delta2, before.delta3, H12, before.H32, before.R_delta2, U, dU_ds, d2, d3);
-    } catch (const std::exception& e) {
-      Show_Standard_Error(app_, Error_Number(e), "Shape_Factors");
-      throw Closure_Failed{};
-    }
-  }
-
   double R_Delta2(double U, double delta2) const {
     return Divide(st_.Density * std::fabs(U) * delta2, st_.Viscosity);
   }
@@ -162,7 +140,7 @@ class March {
 
     // The end station is reached attached.
     result.Separation = edge_.Length[static_cast<std::size_t>(end_)];
-    const double H12 = std::min(Closure_H12(x), 2.5);
+    const double H12 = std::min(H12_Shape_Factor(laminar_, x.delta2, x.delta3, x.H32), 2.5);
     const double U_end = std::fabs(edge_.Velocity[static_cast<std::size_t>(end_)]);
     result.Drag = 2 * x.delta2 * Checked_Pow(Divide(U_end, v_inf_), (5 + H12) / 2);
     return Attempt_End::Completed;
@@ -178,11 +156,11 @@ class March {
       x.s += ds;
       x.U = edge_.At(x.s);
       x.dU_ds = Divide(x.U - before.U, ds);
-      const double H12 = Closure_H12(before);
+      const double H12 = H12_Shape_Factor(laminar_, before.delta2, before.delta3, before.H32);
       if (H12 < 1) return Step_End::Failed;
       double d2 = 0;
       double d3 = 0;
-      Closure_Derivatives(before, H12, x.U, x.dU_ds, d2, d3);
+      Shape_Factors(laminar_, before.delta2, before.delta3, H12, before.H32, before.R_delta2, x.U, x.dU_ds, d2, d3);
       x.delta2 = before.delta2 + d2 * std::fabs(ds);
       x.delta3 = before.delta3 + d3 * std::fabs(ds);
       x.H32 = Divide(x.delta3, x.delta2);
@@ -246,7 +224,6 @@ class March {
     return Attempt_End::Separated;
   }
 
-  App& app_;
   Airfoil_Store& st_;
   int start_, end_;
   double stagnation_;
@@ -269,9 +246,10 @@ bool Boundary_Layer_Thickness(App& app, int K, int L, int start, int end, double
   Airfoil_Store& st = app.st;
   const int stations = 2 * st.Foil_Data_Count[L] - 1;
   bool done = false;
-  bool reported = false;  // a closure relation has already told the user
-  int pending_error = 0;
-  try {
+  // A run-time failure inside the march (a closure relation outside its range, a division by
+  // zero far beyond the stall) ends it like attempts that never get through: the angle is left
+  // without a boundary layer, and the sweep goes on.
+  Quietly([&] {
     if (start < 1 || end < 1 || start > stations || end > stations ||
         static_cast<std::size_t>(stations) >= thickness.size() || static_cast<std::size_t>(stations) >= edge.Length.size() ||
         static_cast<std::size_t>(stations) >= edge.Velocity.size()) {
@@ -279,15 +257,10 @@ bool Boundary_Layer_Thickness(App& app, int K, int L, int start, int end, double
     }
     March march(app, K, L, start, end, stagnation, edge, thickness, trip, result.Transition);
     done = march.Run(result);
-  } catch (const Closure_Failed&) {
-    reported = true;
-  } catch (const std::exception& e) {
-    pending_error = Error_Number(e);
-  }
+  });
   if (done) return true;
   st.Error_Flag = true;
   app.services.Message(msg::Boundary_Layer_Failed(st.Airfoil_Name[L], st.AoA[L][K] / st.Deg_To_Rad));
-  if (pending_error != 0 && !reported) SaveAllParametersOnError(app, "Boundary_Layer_Thickness", pending_error);
   return false;
 }
 

@@ -30,7 +30,7 @@ struct Boundary_Layer_Result {
 // Marches from `start` to `end` (2N-1 on the upper surface, 1 on the lower) for slot L at
 // angle index K, writing the momentum thickness of every station reached into `thickness`.
 // `result.Transition` comes in preset. Returns false after telling the user when no attempt
-// succeeded (Error_Flag is then set).
+// succeeded or the march failed at run time (Error_Flag is then set); nothing is thrown.
 bool Boundary_Layer_Thickness(App& app, int K, int L, int start, int end, double stagnation,
                               const Edge_Velocity& edge, std::span<double> thickness, double trip,
                               Boundary_Layer_Result& result);

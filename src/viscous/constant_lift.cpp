@@ -7,6 +7,7 @@
 #include "core/errors.h"
 #include "core/messages.h"
 #include "core/services.h"
+#include "viscous/atmosphere.h"
 #include "viscous/flight_modes.h"
 
 namespace corvane {
@@ -16,6 +17,18 @@ namespace {
 void Progress(App& app, const char* caption, int step) {
   Show_Progress(app, caption, step, app.st.Num_Alpha + 1);
   app.services.Yield();
+}
+
+// The sweep the calculation starts a slot on: -8 to 22 degrees in even steps.
+void Starting_Sweep(Airfoil_Store& st, int L) {
+  for (int k = 0; k <= st.Num_Alpha; ++k) st.AoA[L][k] = (-8 + k * 30.0 / st.Num_Alpha) * st.Deg_To_Rad;
+}
+
+bool Increasing(const Per_Angle<double>& angles, int last) {
+  for (int k = 1; k <= last; ++k) {
+    if (!(angles[k] > angles[k - 1])) return false;
+  }
+  return true;
 }
 
 void Calculation_Steps(App& app, int L) {
@@ -31,8 +44,8 @@ void Calculation_Steps(App& app, int L) {
   if (!Prepare_Slot(app, L)) return;
 
   // 3. The inviscid sweep gives the angle of zero lift and the lift slope.
+  Starting_Sweep(st, L);
   for (int k = 0; k <= NA; ++k) {
-    aoa[k] = (-8 + k * 30.0 / NA) * deg;
     if (!Inviscid(app, k, L)) Raise(err::Invalid_Argument);
   }
   Calculated_Zero_Lift(app, L);
@@ -109,14 +122,18 @@ void Calculation_Steps(App& app, int L) {
   }
 }
 
-// The calculation cannot be completed: every slot restarts at its own first Reynolds number.
-void Restart_At_Constant_Reynolds(App& app) {
+// The calculation of slot `failed` cannot be completed: every slot restarts at its own first
+// Reynolds number, at the speed that gives it with its chord, over its own angles. The slot
+// that failed (its angles left half-way) goes back to the sweep it started on.
+void Restart_At_Constant_Reynolds(App& app, int failed) {
   Airfoil_Store& st = app.st;
   for (int s = 1; s < Slot_Count; ++s) Set_Chord(st, s, st.Chord[0]);
   for (int s = 0; s < Slot_Count; ++s) {
+    if (s == failed || !Increasing(st.AoA[s], st.Num_Alpha)) Starting_Sweep(st, s);
+    const double speed = Speed_From_Reynolds(st.Reynolds[s][0], st.Density, st.Chord[s], st.Viscosity);
     for (int i = 0; i <= st.Num_Alpha; ++i) {
       st.Reynolds[s][i] = st.Reynolds[s][0];
-      st.Free_Stream_Velocity[s][i] = st.MaxSpeed;
+      st.Free_Stream_Velocity[s][i] = speed;
     }
   }
   Choose_Analysis_Model(app, /*viscous=*/true);
@@ -134,7 +151,7 @@ void Constant_Lift_Calculation(App& app, int L) {
   app.win.Progress.Visible = false;
   if (!failed) return;
   app.services.Message(msg::Constant_Lift_Failed(L + 1));
-  Restart_At_Constant_Reynolds(app);
+  Restart_At_Constant_Reynolds(app, L);
 }
 
 }  // namespace corvane

@@ -63,12 +63,18 @@ void Point_At(const Airfoil_Store& st, int L, int a, int b, double length, doubl
   y = st.Surface_Y[L][a] + f * (st.Surface_Y[L][b] - st.Surface_Y[L][a]);
 }
 
+bool Upper_Separated(const Airfoil_Store& st, int K, int L) {
+  return st.Up_Sep_Len[L][K] < st.Surface_Length[L][2 * st.Foil_Data_Count[L] - 1];
+}
+
+bool Lower_Separated(const Airfoil_Store& st, int K, int L) { return st.Low_Sep_Len[L][K] > st.Surface_Length[L][1]; }
+
 // The lift change of upper-surface separation: it can only take lift away.
 double Upper_Separation_Lift(const Airfoil_Store& st, int K, int L) {
+  if (!Upper_Separated(st, K, L)) return 0;
   const int last = 2 * st.Foil_Data_Count[L] - 1;
   const auto& S = st.Surface_Length[L];
   const double separation = st.Up_Sep_Len[L][K];
-  if (separation >= S[last]) return 0;
   int k = last;
   while (k > 1 && S[k] > separation) --k;
   double x = 0, y = 0;
@@ -80,10 +86,10 @@ double Upper_Separation_Lift(const Airfoil_Store& st, int K, int L) {
 
 // The lift change of lower-surface separation: it can only add lift.
 double Lower_Separation_Lift(const Airfoil_Store& st, int K, int L) {
+  if (!Lower_Separated(st, K, L)) return 0;
   const int last = 2 * st.Foil_Data_Count[L] - 1;
   const auto& S = st.Surface_Length[L];
   const double separation = st.Low_Sep_Len[L][K];
-  if (separation <= S[1]) return 0;
   int k = 2;
   while (k < last && S[k] < separation) ++k;
   double x = 0, y = 0;
@@ -94,6 +100,17 @@ double Lower_Separation_Lift(const Airfoil_Store& st, int K, int L) {
   const double alpha = st.AoA[L][K];
   const double d = theta < st.Pi ? (alpha - theta) * length : (alpha - theta + 2 * st.Pi) * length;
   return std::max(-2 * st.Pi * d / c, 0.0);
+}
+
+// The layer could not be computed at this angle: no coefficients, no thickness, and the angle
+// says so.
+void Leave_Without_Layer(Airfoil_Store& st, int K, int L) {
+  st.Lift_Coef[L][K] = 0;
+  st.Pitch_Coef[L][K] = 0;
+  st.Drag_Coef[L][K] = 0;
+  st.BL_Thickness[L][K].fill(0);
+  st.Angle_State[L][K] = Angle_Status::Boundary_Layer_Failed;
+  st.Error_Flag = false;
 }
 
 void Viscous_Steps(App& app, int K, int L) {
@@ -147,19 +164,18 @@ void Viscous_Steps(App& app, int K, int L) {
     st.Lift_Coef[L][K] += upper_lift + lower_lift;
     st.Pitch_Coef[L][K] += 0.0275 * (upper_lift + lower_lift);
   } else {
-    // The layer could not be computed at this angle: no coefficients, no thickness.
-    st.Lift_Coef[L][K] = 0;
-    st.Pitch_Coef[L][K] = 0;
-    drag = 0;
-    BL.fill(0);
-    st.Error_Flag = false;
+    Leave_Without_Layer(st, K, L);
   }
 }
 
 }  // namespace
 
 void Viscous(App& app, int K, int L) {
-  Dumping(app, "Viscous", [&] { Viscous_Steps(app, K, L); });
+  if (!Dumping(app, "Viscous", [&] { Viscous_Steps(app, K, L); })) Leave_Without_Layer(app.st, K, L);
+}
+
+bool Separated_Ahead_Of_Trailing_Edge(const Airfoil_Store& st, int L, int K) {
+  return Upper_Separated(st, K, L) || Lower_Separated(st, K, L);
 }
 
 }  // namespace corvane

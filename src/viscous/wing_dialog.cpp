@@ -60,11 +60,12 @@ bool Same_Stations(const Airfoil_Store& st, int a, int b) {
 }
 
 // The angle round the section of point k (x in chord units): theta = arccos(2x - 1), taken
-// as 2 pi - theta where x falls from the previous point, so that it runs from 2 pi at the
-// lower trailing edge through pi at the leading edge to 0 at the upper trailing edge.
+// as 2 pi - theta on the lower surface (point 1, the lower trailing edge, and wherever x falls
+// from the previous point), so that it runs from 2 pi at the lower trailing edge through pi
+// at the leading edge to 0 at the upper trailing edge.
 double Section_Theta(const Point_Array& x, int k) {
   double theta = std::acos(std::clamp(2 * x[k] - 1, -1.0, 1.0));
-  if (k > 1 && x[k] < x[k - 1]) theta = Two_Pi() - theta;
+  if (k == 1 || x[k] < x[k - 1]) theta = Two_Pi() - theta;
   return theta;
 }
 

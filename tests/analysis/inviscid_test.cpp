@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "analysis/driver.h"
 #include "analysis/panel.h"
 #include "core/messages.h"
+#include "generators/naca_4_5.h"
 #include "karman_trefftz.h"
 #include "test_app.h"
 
@@ -239,6 +241,64 @@ TEST(Trailing_Edge, A_Closed_Trailing_Edge_Has_No_Extension_And_An_Open_One_Does
   EXPECT_GT(t.st().TE_Extension[0], 0);
 }
 
+// A 51-point NACA 4-digit section from the generator, analysed at -2, 0 and 2 degrees as the
+// sweep does (lift corrections included). Returns the lift slope per degree.
+double Naca_Lift_Slope(Test_App& t, double camber, double position, double thickness,
+                       const std::function<void(Airfoil_Store&)>& change = {}) {
+  auto& st = t.st();
+  st.NACA_Type = 4;
+  st.NACA_MaxMean = camber;
+  st.NACA_MaxMeanPosition = position;
+  st.NACA_Thickness = thickness;
+  Naca_4_5_Dialog generator(t.app);
+  generator.Form_Load();
+  if (change) change(st);
+  st.Num_Alpha = 2;
+  for (int k = 0; k <= 2; ++k) st.AoA[0][k] = (-2 + 2 * k) * st.Deg_To_Rad;
+  Calculate_Airfoil(t.app, 0);
+  return (st.Lift_Coef[0][2] - st.Lift_Coef[0][0]) / 4;
+}
+
+// The last points of a section moved apart by 0.4 % of the chord: the trailing-edge lines of
+// thin sections then meet far behind it, which must not make the section look longer.
+TEST(Trailing_Edge, An_Open_Trailing_Edge_Gives_The_Lift_Slope_Of_The_Closed_One) {
+  struct Case {
+    double camber, position, thickness;
+  };
+  for (const Case c : {Case{0, 0, 8}, Case{2, 40, 8}, Case{0, 0, 10}, Case{2, 40, 12}, Case{4, 40, 15}}) {
+    SCOPED_TRACE(::testing::Message() << c.camber << " " << c.position << " " << c.thickness);
+    Test_App closed;
+    const double closed_slope = Naca_Lift_Slope(closed, c.camber, c.position, c.thickness);
+    EXPECT_EQ(closed.st().TE_Extension[0], 0);
+    Test_App open;
+    const double open_slope = Naca_Lift_Slope(open, c.camber, c.position, c.thickness, [](Airfoil_Store& st) {
+      st.Foil_Y[0][1] -= 0.002 * st.Chord[0];
+      st.Foil_Y[0][st.Foil_Data_Count[0]] += 0.002 * st.Chord[0];
+    });
+    EXPECT_TRUE(open.services.messages.empty());
+    EXPECT_GT(closed_slope, 0.1);
+    EXPECT_NEAR(open_slope / closed_slope, 1, 0.02);
+    EXPECT_LE(open.st().TE_Extension[0], 0.004 + 1e-12);  // at most the gap
+  }
+}
+
+// A trailing-edge tab of constant thickness: the two trailing-edge lines are parallel.
+TEST(Trailing_Edge, A_Tab_Of_Parallel_Surfaces_Is_Analysed_Without_An_Extension) {
+  Test_App plain;
+  const double plain_slope = Naca_Lift_Slope(plain, 0, 0, 12);
+  Test_App tabbed;
+  const double tabbed_slope = Naca_Lift_Slope(tabbed, 0, 0, 12, [](Airfoil_Store& st) {
+    const int N = st.Foil_Data_Count[0];
+    for (int k = 1; k <= N; ++k) {
+      if (st.Foil_X[0][k] / st.Chord[0] + 0.5 >= 0.96) st.Foil_Y[0][k] = (k < N / 2 ? -0.003 : 0.003) * st.Chord[0];
+    }
+  });
+  EXPECT_TRUE(tabbed.services.messages.empty()) << tabbed.services.messages.front().text;
+  EXPECT_EQ(tabbed.st().Foil_Data_Count[0], 51);
+  EXPECT_EQ(tabbed.st().TE_Extension[0], 0);
+  EXPECT_NEAR(tabbed_slope / plain_slope, 1, 0.03);
+}
+
 TEST(Zero_Lift, Every_Negative_Lift_Shows_Both_Messages) {
   Test_App t;
   t.Fill_Slot(0, "Symmetric", 41);
@@ -256,7 +316,7 @@ TEST(Zero_Lift, Is_Extrapolated_Below_A_Sweep_Of_Positive_Lift) {
   Test_App t;
   const Karman_Trefftz section({-0.08, 0.08}, 12);
   Store_Points(t, 0, section.Points(121), "cambered");
-  Analyse_Angles(t, {2, 4, 6});
+  Analyse_Angles(t, {2, 6, 10});
   Calculated_Zero_Lift(t.app, 0);
   // The exact zero-lift angle of the section, against its chord line.
   double exact = 0;
@@ -265,10 +325,55 @@ TEST(Zero_Lift, Is_Extrapolated_Below_A_Sweep_Of_Positive_Lift) {
     (section.Lift_Coefficient(exact) > 0 ? hi : lo) = exact;
   }
   EXPECT_NEAR(t.st().Zero_Lift_Angle[0], exact * 180 / Pi, 0.3);
+  EXPECT_FALSE(t.st().No_Zero_Lift_Angle[0]);
   EXPECT_LT(t.st().AC_Pitch_Coef[0], -0.05);
   Aerodynamic_Center(t.app, 0);
   EXPECT_NEAR(t.st().AC_X[0], 0.25, 0.02);  // thin-section theory puts it near the quarter chord
   EXPECT_TRUE(t.services.messages.empty());
+}
+
+// An extrapolated angle counts only when it comes from a rising line and lies within the sweep
+// widened by its own width on either side; otherwise nothing of it, or of an earlier sweep,
+// remains, and nothing is built on it.
+TEST(Zero_Lift, Far_Outside_The_Widened_Sweep_Or_From_A_Falling_Line_Is_Not_Found) {
+  struct Case {
+    const char* what;
+    std::initializer_list<double> degrees;
+    std::vector<double> lift;  // replaces the computed lift when given
+  };
+  const Case cases[] = {
+      // About -4.2 degrees lies below 2 - 4 degrees.
+      {"beyond the widened sweep", {2, 4, 6}, {}},
+      {"falling line", {2, 6, 10}, {0.5, 0.4, 0.3}},
+      {"flat line", {2, 6, 10}, {0.5, 0.5, 0.6}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Test_App t;
+    auto& st = t.st();
+    const Karman_Trefftz section({-0.08, 0.08}, 12);
+    Store_Points(t, 0, section.Points(121), "cambered");
+    Analyse_Angles(t, c.degrees);
+    for (std::size_t k = 0; k < c.lift.size(); ++k) st.Lift_Coef[0][static_cast<int>(k)] = c.lift[k];
+    const auto lift = st.Lift_Coef[0];
+    // What an earlier sweep left.
+    st.Zero_Lift_Angle[0] = -3.5;
+    st.AC_Pitch_Coef[0] = -0.08;
+    st.TE_Extension[0] = 0.01;
+    Calculated_Zero_Lift(t.app, 0);
+    EXPECT_TRUE(st.No_Zero_Lift_Angle[0]);
+    EXPECT_EQ(st.Zero_Lift_Angle[0], 0);
+    EXPECT_EQ(st.AC_Pitch_Coef[0], 0);
+    Aerodynamic_Center(t.app, 0);
+    for (int k = 0; k <= st.Num_Alpha; ++k) Lift_Pitch_Correction(t.app, k, 0);
+    EXPECT_EQ(st.Lift_Coef[0], lift);
+    EXPECT_EQ(st.AC_X[0], 0.25);
+    EXPECT_EQ(st.AC_Y[0], 0);
+    EXPECT_EQ(t.services.Message_Texts(),
+              (std::vector<std::string>{msg::Zero_Lift_Not_Possible(), msg::Aerodynamic_Center_Bypassed()}));
+    EXPECT_EQ(Zero_Lift_Angle_Text(st, 0, "#0.000", " Degrees"), "not found");
+    EXPECT_EQ(Zero_Lift_Moment_Text(st, 0, "#0.000"), "not found");
+  }
 }
 
 TEST(Lift_Pitch_Correction, Leaves_The_Lift_Without_Moment_Or_Extension) {

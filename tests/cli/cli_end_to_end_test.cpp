@@ -159,25 +159,26 @@ TEST(Cli_Program, A_State_Dump_Goes_Beside_The_Outputs_Or_Where_Dump_Dir_Says) {
   }
 }
 
-TEST(Cli_Program, A_Failing_Run_Leaves_Nothing_In_The_Temporary_Folder) {
+TEST(Cli_Program, No_Run_Leaves_Anything_In_The_Temporary_Folder) {
   Temp_Folder folder;
   for (const char* sub : {"tmp", "out", "dumps"}) std::filesystem::create_directory(folder.path() / sub);
   const std::string setup = "TMPDIR='" + folder.str() + "/tmp'";
   const std::string airfoil = std::string(CORVANE_TEST_DATA_DIR) + "/naca0012_selig.dat";
   struct Case {
     std::string arguments;
+    int status;
     const char* dump_folder;  // where a state dump would go
   };
   const Case cases[] = {
-      // The boundary layer at 90 degrees, today a calculation that ends in the state dump.
-      {"naca0012 --viscous --alpha 0:90:2 --polar out/p.csv", "out"},
-      {"naca0012 --viscous --alpha 0:90:2 --polar - --dump-dir dumps", "dumps"},
-      {"'" + airfoil + "' no-such-file.dat --polar out/p.csv", "out"},
+      // The boundary layer cannot be marched at the highest angles: those rows fail, the run goes on.
+      {"naca0012 --viscous --alpha 0:90:2 --polar out/p.csv", 0, "out"},
+      {"naca0012 --viscous --alpha 0:90:2 --polar - --dump-dir dumps", 0, "dumps"},
+      {"'" + airfoil + "' no-such-file.dat --polar out/p.csv", 1, "out"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.arguments);
     const Cli_Run run = Run_Cli(c.arguments, folder, setup);
-    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.status, c.status);
     EXPECT_TRUE(std::filesystem::is_empty(folder.path() / "tmp"));
     const std::string dump = folder.str() + "/" + c.dump_folder + "/Errors.txt";
     if (run.err.find("An unexpected error occured") != std::string::npos) {
@@ -195,11 +196,12 @@ TEST(Cli_Program, Viscous_Polar_Of_A_Naca_2412_Is_Physically_Sensible) {
   const auto rows = Csv_Rows(run.out);
   ASSERT_EQ(rows.size(), 18u);
   EXPECT_EQ(rows[0], (std::vector<std::string>{"airfoil", "alpha_deg", "cl", "cd", "cm", "reynolds", "mach",
-                                               "xtr_upper", "xtr_lower", "xsep_upper", "xsep_lower"}));
+                                               "xtr_upper", "xtr_lower", "xsep_upper", "xsep_lower", "status"}));
   double previous_cl = -1e9;
   for (std::size_t k = 1; k < rows.size(); ++k) {
     const auto& r = rows[k];
-    ASSERT_EQ(r.size(), 11u);
+    ASSERT_EQ(r.size(), 12u);
+    EXPECT_TRUE(r[11] == "ok" || r[11] == "separated") << r[11];
     EXPECT_EQ(r[0], "NACA 2412");
     const double alpha = std::stod(r[1]), cl = std::stod(r[2]), cd = std::stod(r[3]), cm = std::stod(r[4]);
     EXPECT_DOUBLE_EQ(alpha, -4.0 + static_cast<double>(k - 1));
@@ -225,6 +227,22 @@ TEST(Cli_Program, Viscous_Polar_Of_A_Naca_2412_Is_Physically_Sensible) {
   // Upper-surface transition moves forward as the angle grows, the lower one aft.
   EXPECT_GT(std::stod(rows[1][7]), std::stod(rows[17][7]));
   EXPECT_LT(std::stod(rows[1][8]), std::stod(rows[17][8]));
+}
+
+TEST(Cli_Program, An_Angle_Whose_Boundary_Layer_Fails_Gets_Empty_Cells_And_The_Run_Goes_On) {
+  Temp_Folder folder;
+  const Cli_Run run = Run_Cli("naca0012 --viscous --alpha 0:90:2 --polar -", folder);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.err.find("There is an error in the boundary layer calculations for"), std::string::npos) << run.err;
+  EXPECT_EQ(run.err.find("Errors.txt"), std::string::npos) << run.err;
+  const auto rows = Csv_Rows(run.out);
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[1][1], "0.00");
+  EXPECT_NEAR(std::stod(rows[1][2]), 0, 1e-3);  // a symmetric section at zero incidence
+  EXPECT_NE(rows[1][3], "");
+  EXPECT_EQ(rows[1][11], "ok");
+  EXPECT_EQ(rows[2], (std::vector<std::string>{"NACA 0012", "90.00", "", "", "", "3000000", "0.1060", "", "", "", "",
+                                               "failed"}));
 }
 
 TEST(Cli_Program, Inviscid_Polar_Has_No_Drag_Or_Boundary_Layer) {

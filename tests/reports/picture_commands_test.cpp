@@ -48,7 +48,7 @@ TEST(Print_Command, Prints_The_Header_And_Each_View_On_A_Landscape_Page) {
     const auto lines = page.Of_Kind(Drawn::Kind::Line);
     const bool outline = std::any_of(lines.begin(), lines.end(),
                                      [&](const Drawn& d) { return d.width == t.st().Printer_Airfoil_Width; });
-    EXPECT_TRUE(outline) << "case " << (&c - cases);
+    EXPECT_TRUE(outline) << Menu_Entry(c.view).caption;
     EXPECT_EQ(t.st().View_Scale, scale);  // the main picture keeps its geometry
     EXPECT_TRUE(t.services.messages.empty());
   }

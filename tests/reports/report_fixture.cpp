@@ -76,6 +76,7 @@ void Fill_Report_Slot(Airfoil_Store& st, int s, const Report_Slot& what) {
     st.Free_Stream_Velocity[s][j] = what.per_angle_speeds ? Speeds[J] : 118.33333333333333;
     st.Reynolds[s][j] = what.per_angle_speeds ? Reynolds_Numbers[J] : 3000000;
     st.No_Compressibility[s][j] = false;
+    st.Angle_State[s][j] = failed ? Angle_Status::Boundary_Layer_Failed : Angle_Status::Computed;
     for (int p = 1; p <= Points; ++p) {
       const auto P = static_cast<std::size_t>(p - 1);
       const int k = 2 * p - 1;

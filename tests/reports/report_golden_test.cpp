@@ -180,5 +180,25 @@ INSTANTIATE_TEST_SUITE_P(Reports, Report_Golden, ::testing::ValuesIn(Golden_Case
                            return name.substr(0, name.find('.'));
                          });
 
+// A flagged angle without a boundary layer keeps its critical-Mach marker where the marker of
+// every other row stands.
+TEST(Coefficient_Reports, A_Failed_Angle_Keeps_Its_Marker_In_The_Marker_Column) {
+  auto st = Make_Store();
+  Compressibility_Two_Airfoils(*st);
+  Fill_Report_Slot(*st, 0, {.name = "NACA 2412", .failed_middle_angle = true});
+  st->No_Compressibility[0][1] = true;
+  st->No_Compressibility[0][2] = true;
+  for (const auto& text : {Coefficients_Table_Text(*st, 0), Coefficients_File_Text(*st)}) {
+    const auto flagged = text.find(" 4.00 ");
+    const auto failed = text.find(" 0.00 ");
+    ASSERT_NE(flagged, std::string::npos);
+    ASSERT_NE(failed, std::string::npos);
+    const auto row_end = [&](std::size_t at) { return text.find("\r\n", at); };
+    EXPECT_EQ(text.substr(row_end(failed) - 2, 2), " *");
+    EXPECT_EQ(row_end(failed) - failed, row_end(flagged) - flagged);
+    EXPECT_EQ(text.substr(failed, row_end(failed) - failed).find_first_not_of(" 0.*"), std::string::npos);
+  }
+}
+
 }  // namespace
 }  // namespace corvane

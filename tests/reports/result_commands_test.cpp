@@ -297,7 +297,8 @@ TEST_F(Reports_App, Save_Writes_A_Whole_File_Past_An_Angle_Without_Drag) {
   const std::string file = Read_File(path);
   EXPECT_EQ(file, Coefficients_File_Text(st));
   EXPECT_NE(file.find("Clark Y"), std::string::npos);
-  EXPECT_NE(file.find(" 0.00    0.000    0.000   0.0000          1.0000"), std::string::npos);
+  // The angle without a boundary layer has empty cells, and the file goes on after it.
+  EXPECT_NE(file.find("\r\n 0.00\r\n 4.00 "), std::string::npos);
 }
 
 TEST_F(Reports_App, Save_Cancelled_Changes_Nothing) {

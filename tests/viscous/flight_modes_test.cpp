@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "commands/main_commands.h"
 #include "core/messages.h"
 #include "generators/naca_4_5.h"
 #include "test_app.h"
 #include "viscous/constant_lift.h"
+#include "viscous/constant_lift_dialog.h"
 #include "viscous/flight_modes.h"
 #include "viscous/wing.h"
 
@@ -61,23 +63,59 @@ TEST(Constant_Lift, Keeps_Lift_Times_Speed_Squared_Constant_From_Maximum_Lift_To
   }
 }
 
-TEST(Constant_Lift, An_Impossible_Calculation_Restarts_At_A_Constant_Reynolds_Number) {
+// Three airfoils flown from 5 to 500 ft/s at 32,000 ft with compressibility: the NACA 0006
+// cannot be flown. Each airfoil then flies at the speed its own Reynolds number gives at its
+// chord, over its own increasing angles; the one that failed over the sweep it started on.
+TEST(Constant_Lift, An_Impossible_Calculation_Restarts_Each_Airfoil_At_Its_Own_Reynolds_Number) {
   Test_App t;
-  Make_Naca_2412(t);
   auto& st = t.st();
-  Viscous_Mode(st, true);
-  st.Free_Stream_Velocity[0][0] = 150;
-  st.Free_Stream_Velocity[0][st.Num_Alpha] = 60;
-  // Air without density gives no boundary layer and no lift: no speed carries the weight.
-  st.Density = 0;
-  Constant_Lift_Calculation(t.app, 0);
-  const auto texts = t.services.Message_Texts();
-  EXPECT_NE(std::find(texts.begin(), texts.end(),
-                      "It is not possible to complete the calculation for Airfoil 1\r\n"
-                      "Calculations will restart using a constant Reynolds number."),
-            texts.end());
+  struct Section {
+    double camber, position, thickness;
+  };
+  const Section sections[] = {{2, 40, 12}, {0, 0, 6}, {0, 0, 12}};
+  const Command slot_commands[] = {cmd::Airfoil_1, cmd::Airfoil_2, cmd::Airfoil_3};
+  for (int s = 0; s < 3; ++s) {
+    Run_Command(t.app, slot_commands[s]);
+    st.NACA_MaxMean = sections[s].camber;
+    st.NACA_MaxMeanPosition = sections[s].position;
+    st.NACA_Thickness = sections[s].thickness;
+    t.services.dialog_scripts.push_back([](Modal_Dialog& d) { static_cast<Naca_4_5_Dialog&>(d).OK_Click(); });
+    Run_Command(t.app, cmd::Create_Naca_4_5);
+  }
+  Run_Command(t.app, cmd::Compressibility);
+  ASSERT_EQ(st.Num_Airfoil, 3);
+  t.services.messages.clear();
+  t.services.prompt_answers = {"5", "500", "32000"};
+  t.services.dialog_scripts.push_back([](Modal_Dialog& d) {
+    auto& dialog = static_cast<Constant_Lift_Dialog&>(d);
+    dialog.Minimum_V_Click();
+    dialog.Maximum_V_Click();
+    dialog.Altitude_Click();
+    dialog.UpdateCalcs_Click();
+  });
+  Run_Command(t.app, cmd::Constant_Lift);
+
+  ASSERT_FALSE(t.services.messages.empty());
+  EXPECT_EQ(t.services.messages[0].text,
+            "It is not possible to complete the calculation for Airfoil 2\r\n"
+            "Calculations will restart using a constant Reynolds number.");
   EXPECT_TRUE(st.mnuReynoldsNumber && st.mnuViscous && !st.mnuConstantLift);
-  EXPECT_EQ(st.Free_Stream_Velocity[0][4], st.MaxSpeed);
+  EXPECT_EQ(st.Altitude, 32000);
+  for (int s = 0; s < 3; ++s) {
+    SCOPED_TRACE(st.Airfoil_Name[s]);
+    ASSERT_TRUE(st.Slot_Filled(s));
+    const double speed = st.Reynolds[s][0] * st.Viscosity / (st.Density * st.Chord[s]);
+    EXPECT_GT(speed, 5);
+    EXPECT_LT(speed, 501);
+    for (int k = 0; k <= st.Num_Alpha; ++k) {
+      EXPECT_EQ(st.Reynolds[s][k], st.Reynolds[s][0]) << k;
+      EXPECT_NEAR(st.Free_Stream_Velocity[s][k], speed, 1e-9 * speed) << k;
+      if (k > 0) {
+        EXPECT_GT(st.AoA[s][k], st.AoA[s][k - 1]) << k;
+      }
+    }
+  }
+  for (int k = 0; k <= st.Num_Alpha; ++k) EXPECT_NEAR(st.AoA[1][k] / st.Deg_To_Rad, -8 + 3.75 * k, 1e-9) << k;
 }
 
 // A tapered wing of one section: root 5 ft, tip 3 ft, 2 degrees of washout.

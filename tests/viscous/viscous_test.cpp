@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <vector>
 
 #include "analysis/compressibility.h"
@@ -13,6 +14,7 @@
 #include "commands/main_commands.h"
 #include "core/messages.h"
 #include "generators/naca_4_5.h"
+#include "reports/coefficient_report.h"
 #include "test_app.h"
 #include "viscous/boundary_layer.h"
 
@@ -195,11 +197,43 @@ TEST(Viscous, A_Failed_Layer_Zeroes_The_Angle_And_Leaves_No_Drag) {
   EXPECT_EQ(st.Pitch_Coef[0][5], 0);
   EXPECT_EQ(st.Drag_Coef[0][5], 0);
   EXPECT_EQ(st.BL_Thickness[0][5][40], 0);
+  EXPECT_EQ(st.Angle_State[0][5], Angle_Status::Boundary_Layer_Failed);
   EXPECT_NE(st.Lift_Coef[0][6], 0);
+  EXPECT_EQ(st.Angle_State[0][6], Angle_Status::Computed);
   ASSERT_FALSE(t.services.messages.empty());
   EXPECT_EQ(t.services.messages[0].text,
             msg::Boundary_Layer_Failed("NACA 0012", st.AoA[0][5] / st.Deg_To_Rad));
   EXPECT_FALSE(st.Error_Flag);
+}
+
+// Far beyond the stall the march fails at run time: that angle is left without a boundary
+// layer and said so once; no state dump is written and the other angles keep their results.
+TEST(Viscous, An_Angle_Whose_Layer_Fails_At_Run_Time_Is_Marked_And_The_Sweep_Goes_On) {
+  Test_App t;
+  Make_Naca(t, 0, 0, 12);
+  auto& st = t.st();
+  st.mnuViscous = true;
+  st.mnuInviscid = false;
+  st.Num_Alpha = 2;
+  const double degrees[] = {0, 4, 90};
+  for (int k = 0; k <= 2; ++k) st.AoA[0][k] = degrees[k] * st.Deg_To_Rad;
+  Calculate(t.app);
+  ASSERT_TRUE(st.Slot_Filled(0));
+  EXPECT_EQ(t.services.Message_Texts(), std::vector<std::string>{msg::Boundary_Layer_Failed("NACA 0012", 90)});
+  EXPECT_FALSE(std::filesystem::exists(t.folder.path() / "Errors.txt"));
+  EXPECT_EQ(st.Angle_State[0][0], Angle_Status::Computed);
+  EXPECT_EQ(st.Angle_State[0][1], Angle_Status::Computed);
+  EXPECT_EQ(st.Angle_State[0][2], Angle_Status::Boundary_Layer_Failed);
+  EXPECT_GT(st.Lift_Coef[0][1], 0.3);
+  EXPECT_GT(st.Drag_Coef[0][1], 0.004);
+  EXPECT_EQ(st.Lift_Coef[0][2], 0);
+  EXPECT_EQ(st.Drag_Coef[0][2], 0);
+  // The angle of zero lift comes from the angles that have a lift.
+  EXPECT_FALSE(st.No_Zero_Lift_Angle[0]);
+  EXPECT_NEAR(st.Zero_Lift_Angle[0], 0, 1e-6);
+  // The table shows the failed angle with empty cells.
+  const std::string table = Coefficients_Table_Text(st, 0);
+  EXPECT_NE(table.find("\r\n  90.00\r\n"), std::string::npos) << table;
 }
 
 TEST(Viscous, A_Flow_Without_A_Stagnation_Point_Reads_No_Station_Beyond_The_Surface) {

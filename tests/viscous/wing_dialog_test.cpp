@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "core/format.h"
 #include "core/messages.h"
+#include "generators/naca_4_5.h"
 #include "test_app.h"
 #include "viscous/atmosphere.h"
 #include "viscous/wing_geometry.h"
@@ -254,6 +256,63 @@ TEST_F(Wing_Fixture, An_Open_Tip_Trailing_Edge_Past_The_Chord_Closes_The_Spline_
   EXPECT_LT(st.Foil_Y[1][3], 0);
   // Near the upper one it rises towards the tip's upper ordinate.
   EXPECT_GT(st.Foil_Y[1][50], st.Foil_Y[0][50]);
+}
+
+// A NACA 2412 of 121 points with the open trailing edge of the plain thickness formula and
+// the thickness laid off normal to the mean line: the lower trailing-edge point, point 1, lies
+// just ahead of x/c = 1 once the chord runs from the nose to the upper trailing edge.
+void Store_Open_Naca_2412(Airfoil_Store& st, int slot) {
+  const double pi = 4 * std::atan(1.0);
+  const int half = 61;  // stations per surface, the nose shared
+  const double m = 0.02, p = 0.4, t = 0.12;
+  std::vector<double> xs, ys;
+  for (int k = 1; k <= 2 * half - 1; ++k) {
+    const bool lower = k < half;
+    const double x = 0.5 * (1 - std::cos(pi * (lower ? half - k : k - half) / (half - 1)));
+    const double yt = 5 * t * (0.2969 * std::sqrt(x) - 0.126 * x - 0.3516 * x * x + 0.2843 * x * x * x -
+                               0.1015 * x * x * x * x);
+    const double yc = x < p ? m / (p * p) * (2 * p * x - x * x) : m / ((1 - p) * (1 - p)) * (1 - 2 * p + 2 * p * x - x * x);
+    const double slope = x < p ? 2 * m / (p * p) * (p - x) : 2 * m / ((1 - p) * (1 - p)) * (p - x);
+    const double theta = std::atan(slope);
+    const double side = lower ? -1 : 1;
+    xs.push_back(x - side * yt * std::sin(theta));
+    ys.push_back(yc + side * yt * std::cos(theta));
+  }
+  const double x_max = *std::max_element(xs.begin(), xs.end());
+  const double x_min = *std::min_element(xs.begin(), xs.end());
+  const double c = st.Chord[slot];
+  for (std::size_t k = 0; k < xs.size(); ++k) {
+    st.Foil_X[slot][static_cast<int>(k) + 1] = ((xs[k] - x_min) / (x_max - x_min) - 0.5) * c;
+    st.Foil_Y[slot][static_cast<int>(k) + 1] = ys[k] / (x_max - x_min) * c;
+  }
+  st.Foil_Data_Count[slot] = static_cast<std::int16_t>(xs.size());
+  st.Airfoil_Name[slot] = "NACA 2412 open";
+}
+
+TEST_F(Wing_Fixture, A_Tip_Of_Other_Spacing_Whose_Lower_Trailing_Edge_Is_Not_At_The_Chord_End_Gives_A_MAC) {
+  st.NACA_MaxMean = 2;
+  st.NACA_MaxMeanPosition = 40;
+  st.NACA_Thickness = 12;
+  {
+    Naca_4_5_Dialog generator(t.app);
+    generator.Form_Load();
+  }
+  ASSERT_EQ(st.Foil_Data_Count[0], 51);
+  st.Chord[1] = 3;
+  Store_Open_Naca_2412(st, 1);
+  st.Num_Airfoil = 2;
+  Open();
+  ASSERT_LT(X_Before(1, 1), 1);
+  ASSERT_GT(X_Before(1, 1), 0.999);
+  ASSERT_EQ(X_Before(1, 121), 1);
+  ASSERT_LT(Y_Before(1, 1), Y_Before(1, 121));
+  ASSERT_FALSE(dialog.Closed());
+  EXPECT_EQ(dialog.MAC_Source(), Wing_Dialog::Mac_Source::Spline);
+  ASSERT_EQ(t.services.messages.size(), 1u);
+  EXPECT_NE(t.services.messages[0].text.find("using a spline fit due to differences in the coordinate spacing."),
+            std::string::npos);
+  // Root and tip are the same section: the MAC follows the root.
+  for (int k = 1; k <= 51; ++k) EXPECT_NEAR(st.Foil_Y[1][k], st.Foil_Y[0][k], 1.5e-3) << k;
 }
 
 TEST_F(Wing_Fixture, A_Tip_Whose_Spline_Cannot_Be_Built_Ends_The_Dialog_With_Nothing_Changed) {
