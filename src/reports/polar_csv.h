@@ -4,6 +4,7 @@
 
 #include <span>
 #include <string>
+#include <vector>
 
 #include "core/store.h"
 
@@ -16,6 +17,13 @@ enum class Polar_Status { Ok, Failed, Separated };
 Polar_Status Polar_Status_Of(const Airfoil_Store& st, int slot, int angle);
 // "ok", "failed", "separated".
 const char* Polar_Status_Text(Polar_Status status);
+
+// A line of a table's text (counted from 0) that shows an angle of the given status.
+struct Marked_Row {
+  int Line = 0;
+  Polar_Status Status = Polar_Status::Ok;
+  friend bool operator==(const Marked_Row&, const Marked_Row&) = default;
+};
 
 // A header line, then one row per airfoil and angle of the sweep: name, angle in degrees,
 // lift, drag, pitch, Reynolds number, Mach number, the chord positions of transition and

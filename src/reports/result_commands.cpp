@@ -18,9 +18,10 @@ namespace corvane {
 
 namespace {
 
-void Show_Table(App& app, const std::string& text, std::vector<int> csv_slots = {}) {
+void Show_Table(App& app, const std::string& text, std::vector<int> csv_slots = {},
+                std::vector<Marked_Row> marks = {}) {
   Airfoil_Store& st = app.st;
-  Results_Table_Dialog dialog(app, text, std::move(csv_slots));
+  Results_Table_Dialog dialog(app, text, std::move(csv_slots), std::move(marks));
   app.services.Show_Modal(dialog);
   if (st.Print_Requested) Print_Text(app, dialog.Text());
   st.Print_Requested = false;
@@ -55,7 +56,10 @@ void Save_Results_Text(App& app, const std::string& proposed_name, const char* f
 void mnuViewResults_Click(App& app) {
   if (!app.st.Current_Filled()) return;
   Guarded(app, "mnuViewResults_Click",
-          [&] { Show_Table(app, Coefficients_Table_Text(app.st, app.st.Airfoil), {app.st.Airfoil}); });
+          [&] {
+            const int s = app.st.Airfoil;
+            Show_Table(app, Coefficients_Table_Text(app.st, s), {s}, Coefficients_Table_Marks(app.st, s));
+          });
 }
 
 void mnuViewvsChord_Click(App& app) {

@@ -9,8 +9,9 @@
 
 namespace corvane {
 
-Results_Table_Dialog::Results_Table_Dialog(App& app, std::string text, std::vector<int> csv_slots)
-    : app_(app), text_(std::move(text)), csv_slots_(std::move(csv_slots)) {}
+Results_Table_Dialog::Results_Table_Dialog(App& app, std::string text, std::vector<int> csv_slots,
+                                           std::vector<Marked_Row> marks)
+    : app_(app), text_(std::move(text)), csv_slots_(std::move(csv_slots)), marks_(std::move(marks)) {}
 
 double Results_Table_Dialog::Font_Size() const { return app_.st.Screen_Font_Size; }
 

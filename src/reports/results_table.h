@@ -14,6 +14,7 @@
 
 #include "core/app.h"
 #include "core/dialog.h"
+#include "reports/polar_csv.h"
 
 namespace corvane {
 
@@ -27,13 +28,16 @@ class Results_Table_Dialog : public Modal_Dialog {
     friend bool operator==(const Box&, const Box&) = default;
   };
 
-  // `csv_slots`: the airfoils whose polar "Save as CSV" writes; none hides it.
-  Results_Table_Dialog(App& app, std::string text, std::vector<int> csv_slots = {});
+  // `csv_slots`: the airfoils whose polar "Save as CSV" writes; none hides it. `marks`: the
+  // lines of rows whose angle failed or separated, shaded in the window.
+  Results_Table_Dialog(App& app, std::string text, std::vector<int> csv_slots = {},
+                       std::vector<Marked_Row> marks = {});
   std::string Caption() const override { return "Results"; }
 
   // ---- Controls ----
   const std::string& Text() const { return text_; }
   bool Csv_Enabled() const { return !csv_slots_.empty(); }
+  const std::vector<Marked_Row>& Marks() const { return marks_; }
   double Font_Size() const;
   const Box& Text_Box() const { return text_box_; }
 
@@ -60,6 +64,7 @@ class Results_Table_Dialog : public Modal_Dialog {
   App& app_;
   std::string text_;
   std::vector<int> csv_slots_;
+  std::vector<Marked_Row> marks_;
   Box text_box_;
 };
 

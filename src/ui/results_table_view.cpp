@@ -6,7 +6,9 @@
 #include <QPlainTextEdit>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QTextBlock>
 
+#include "core/messages.h"
 #include "ui/dialog_support.h"
 
 namespace corvane::ui {
@@ -51,7 +53,9 @@ class Results_Table_View : public QDialog {
     text_->setFont(font);
     QString text = Q(logic_.Text());
     text.replace("\r\n", "\n");
+    if (!logic_.Marks().empty()) text += "\n  " + Q(std::string(msg::Marked_Rows_Key)) + "\n";
     text_->setPlainText(text);
+    Shade_Marked_Rows();
 
     // As high and as wide as the main window is high, its corner a little below and right
     // of the main window's.
@@ -77,6 +81,24 @@ class Results_Table_View : public QDialog {
   }
 
  private:
+  // Rows of angles that failed or separated get a background colour across the whole line.
+  void Shade_Marked_Rows() {
+    QList<QTextEdit::ExtraSelection> shades;
+    for (const Marked_Row& mark : logic_.Marks()) {
+      const QTextBlock row = text_->document()->findBlockByNumber(mark.Line);
+      if (!row.isValid()) continue;
+      QTextEdit::ExtraSelection shade;
+      shade.cursor = QTextCursor(row);
+      shade.format.setBackground(mark.Status == Polar_Status::Failed ? Failed_Shade : Separated_Shade);
+      shade.format.setProperty(QTextFormat::FullWidthSelection, true);
+      shades.append(shade);
+    }
+    text_->setExtraSelections(shades);
+  }
+
+  static inline const QColor Failed_Shade{246, 198, 198};
+  static inline const QColor Separated_Shade{255, 240, 170};
+
   Results_Table_Dialog& logic_;
   QMenuBar* menu_ = nullptr;
   QPlainTextEdit* text_ = nullptr;

@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QtTest>
 
 #include "reports/results_table.h"
@@ -99,6 +100,34 @@ class Results_Table_View_Test : public QObject {
     corvane::Results_Table_Dialog surface(t.app, "text");
     auto plain = corvane::ui::Make_Results_Table_View(surface, nullptr);
     QVERIFY(plain->findChild<QAction*>("mnuSaveCsv") == nullptr);
+  }
+
+  void shades_failed_and_separated_rows_and_says_what_the_shades_mean() {
+    Test_App t;
+    using corvane::Marked_Row;
+    using corvane::Polar_Status;
+    corvane::Results_Table_Dialog logic(t.app, "  Alpha\r\n  -2.00\r\n   0.00\r\n   4.00\r\n", {0},
+                                        {Marked_Row{2, Polar_Status::Failed}, Marked_Row{3, Polar_Status::Separated}});
+    logic.Form_Load();
+    auto view = corvane::ui::Make_Results_Table_View(logic, nullptr);
+    view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+    auto* text = view->findChild<QPlainTextEdit*>("Results_Text");
+    const auto shades = text->extraSelections();
+    QCOMPARE(shades.size(), 2);
+    QCOMPARE(shades[0].cursor.block().text(), QString("   0.00"));
+    QCOMPARE(shades[1].cursor.block().text(), QString("   4.00"));
+    QVERIFY(shades[0].format.background().color() != shades[1].format.background().color());
+    QVERIFY(text->toPlainText().contains("Shaded rows: red, boundary layer not computed"));
+    // Copy gives the table alone.
+    view->findChild<QAction*>("mnuCopy")->trigger();
+    QCOMPARE(QApplication::clipboard()->text(), QString("  Alpha\n  -2.00\n   0.00\n   4.00\n"));
+
+    // Nothing marked, no key.
+    corvane::Results_Table_Dialog plain(t.app, "  Alpha\r\n   0.00\r\n");
+    auto unmarked = corvane::ui::Make_Results_Table_View(plain, nullptr);
+    QVERIFY(unmarked->findChild<QPlainTextEdit*>("Results_Text")->extraSelections().isEmpty());
+    QVERIFY(!unmarked->findChild<QPlainTextEdit*>("Results_Text")->toPlainText().contains("Shaded"));
   }
 
   void printer_pages_follow_new_page() {
