@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QScreen>
+#include <QStandardPaths>
 
 #include "ui/program.h"
 
@@ -8,8 +9,11 @@ int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QApplication::setApplicationName("Corvane");
   QApplication::setApplicationVersion("2.2");
+  // The list of recent files is kept in the user's settings folder.
+  const QString settings_folder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
   corvane::ui::Program program(QCoreApplication::applicationDirPath().toStdString(),
-                               QDir::currentPath().toStdString());
+                               QDir::currentPath().toStdString(),
+                               settings_folder.isEmpty() ? std::string() : (settings_folder + "/Corvane.ini").toStdString());
   // Maximised; the size also holds where no window manager maximises it.
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     program.window->setGeometry(screen->availableGeometry());

@@ -75,7 +75,7 @@ void Make_Outputs(App& app, Console_Services& services, const Cli_Options& o, co
   const Airfoil_Store& st = app.st;
   if (o.coefficients) result.coefficients = Report([&] { return Coefficients_File_Text(st); });
   if (o.surface) result.surface = Report([&] { return Surface_File_Text(st); });
-  if (o.polar) result.polar = Report([&] { return Polar_Csv_Rows(st, Speed_Column(o)); });
+  if (o.polar) result.polar = Report([&] { return Polar_Csv_Rows(st, Loaded_Slots(st), Speed_Column(o)); });
   if (o.info && plan.flight == 0) {
     for (std::size_t i = 0; i < plan.airfoils.size(); ++i) {
       result.info += Info_Line(st, static_cast<int>(i), o.airfoils[static_cast<std::size_t>(plan.airfoils[i])].text,

@@ -6,58 +6,10 @@
 #include "core/format.h"
 #include "core/runtime_error.h"
 #include "core/whole_file.h"
-#include "reports/report_values.h"
-#include "viscous/viscous.h"
 
 namespace corvane::cli {
 
 namespace {
-
-// A cell as CSV: quoted, with doubled quotes, when it holds a comma, a quote or a line break.
-std::string Csv_Field(std::string_view text) {
-  if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
-  std::string quoted = "\"";
-  for (const char c : text) {
-    if (c == '"') quoted += '"';
-    quoted += c;
-  }
-  return quoted + "\"";
-}
-
-// One row of the polar: slot s at angle j, named `name`. Without `results` the row has only
-// the sweep and the flight condition.
-std::string Polar_Row(const Airfoil_Store& st, int s, int j, std::string_view name, bool results, bool speeds) {
-  const double a = Report_Speed_Of_Sound(st);
-  const auto position = [](double x) { return Format(x, "0.0000"); };
-  // An angle whose boundary layer could not be computed has no coefficients; without a
-  // boundary layer (inviscid) there is no drag, transition or separation.
-  const bool coefficients = results && st.Angle_State[s][j] == Angle_Status::Computed;
-  const bool layer = st.mnuViscous && coefficients;
-  std::string row = Csv_Field(name) + ",";
-  row += Format(Divide(st.AoA[s][j], st.Deg_To_Rad), "0.00") + ",";
-  row += (coefficients ? Format(st.Lift_Coef[s][j], "0.0000") : "") + ",";
-  row += (layer ? Format(st.Drag_Coef[s][j], "0.00000") : "") + ",";
-  row += (coefficients ? Format(st.Pitch_Coef[s][j], "0.0000") : "") + ",";
-  row += Format(st.Reynolds[s][j], "0") + ",";
-  row += Format(Divide(st.Free_Stream_Velocity[s][j], a), "0.0000") + ",";
-  if (layer) {
-    row += position(Upper_Chord_Position(st, s, st.Up_Tran_Len[s][j])) + ",";
-    row += position(Lower_Chord_Position(st, s, st.Low_Tran_Len[s][j])) + ",";
-    row += position(Upper_Chord_Position(st, s, st.Up_Sep_Len[s][j])) + ",";
-    row += position(Lower_Chord_Position(st, s, st.Low_Sep_Len[s][j])) + ",";
-  } else {
-    row += ",,,,";
-  }
-  if (!coefficients) {
-    row += "failed";
-  } else if (layer && Separated_Ahead_Of_Trailing_Edge(st, s, j)) {
-    row += "separated";
-  } else {
-    row += "ok";
-  }
-  if (speeds) row += "," + Format(st.Free_Stream_Velocity[s][j], "0.00");
-  return row + "\n";
-}
 
 std::string Json_String(std::string_view text) {
   std::string json = "\"";
@@ -83,27 +35,6 @@ std::string Json_Number(const std::string& text) {
 }
 
 }  // namespace
-
-std::string Polar_Csv_Header(bool speeds) {
-  return std::string("airfoil,alpha_deg,cl,cd,cm,reynolds,mach,xtr_upper,xtr_lower,xsep_upper,xsep_lower,status") +
-         (speeds ? ",speed_ft_s" : "") + "\n";
-}
-
-std::string Polar_Csv_Rows(const Airfoil_Store& st, bool speeds) {
-  std::string rows;
-  for (const int s : Loaded_Slots(st)) {
-    for (int j = 0; j <= st.Num_Alpha; ++j) rows += Polar_Row(st, s, j, st.Airfoil_Name[s], true, speeds);
-  }
-  return rows;
-}
-
-std::string Failed_Polar_Rows(const Airfoil_Store& st, int slot, std::string_view name, bool speeds) {
-  std::string rows;
-  for (int j = 0; j <= st.Num_Alpha; ++j) rows += Polar_Row(st, slot, j, name, false, speeds);
-  return rows;
-}
-
-std::string Polar_Csv_Text(const Airfoil_Store& st) { return Polar_Csv_Header(false) + Polar_Csv_Rows(st, false); }
 
 std::string Info_Line(const Airfoil_Store& st, int slot, std::string_view argument, const Shown_Values& shown,
                       bool json) {

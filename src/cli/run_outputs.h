@@ -1,5 +1,5 @@
-// What a run of corvane-cli writes besides the program's own result files: the CSV polar,
-// the --info lines, and the writing of every output together.
+// What a run of corvane-cli writes besides the program's own result files (the CSV polar is
+// reports/polar_csv.h): the --info lines, and the writing of every output together.
 #pragma once
 
 #include <ostream>
@@ -9,19 +9,9 @@
 
 #include "cli/user_steps.h"
 #include "core/store.h"
+#include "reports/polar_csv.h"
 
 namespace corvane::cli {
-
-// The polar as CSV: a header line, then one row per loaded airfoil and angle. Lines end in LF.
-std::string Polar_Csv_Text(const Airfoil_Store& st);
-
-// The parts of a polar: the header line, and the rows of every loaded airfoil. With
-// `speeds` each row ends in the free-stream speed (ft/s) of its angle.
-std::string Polar_Csv_Header(bool speeds);
-std::string Polar_Csv_Rows(const Airfoil_Store& st, bool speeds);
-// The rows of an airfoil that could not be read or analysed, named `name`: its sweep with
-// the flight condition set, no results, and the status "failed".
-std::string Failed_Polar_Rows(const Airfoil_Store& st, int slot, std::string_view name, bool speeds);
 
 // --info: the airfoil's name, its point count and the values its dialogs showed, as a line
 // of text or a JSON object on one line, after the argument that gave it. Ends in LF.

@@ -9,6 +9,7 @@
 #include "core/help.h"
 #include "core/lifecycle.h"
 #include "core/messages.h"
+#include "core/recent_files.h"
 #include "core/rename_dialog.h"
 #include "core/services.h"
 #include "core/slots.h"
@@ -171,10 +172,12 @@ void Graphic_Options_Command(App& app) {
   });
 }
 
+// File > "&Open ...". A file whose points went into the slot heads File > "Recent Airfoils".
 void Open_Command(App& app) {
   Guarded(app, "mnuOpen_Click", [&] {
     Coordinate_File_Dialog dialog(app);
     Hand_Over(app, dialog, Hand_Over_Kind::Load_Or_Create);
+    if (dialog.Stored()) Add_Recent_File(app.win.Recent_Files, dialog.Data_File_Text());
   });
 }
 
@@ -247,6 +250,7 @@ void Save_Mixed(App& app) { Save_Coordinates_Command(app, Coordinate_Layout::Mix
 void Save_Dxf(App& app) { Save_Dxf_Command(app); }
 void Save_Coefficients(App& app) { mnuFileSaveCoefficients_Click(app); }
 void Save_Surface_Values(App& app) { mnuFileSaveSurface_Click(app); }
+void Save_Polar_Csv(App& app) { mnuFileSavePolarCsv_Click(app); }
 void Save_Image(App& app) { mnuSaveImage_Click(app); }
 void Print(App& app) { mnuPrint_Click(app); }
 void Exit(App& app) {

@@ -23,6 +23,7 @@ void Save_Mixed(App& app);
 void Save_Dxf(App& app);
 void Save_Coefficients(App& app);
 void Save_Surface_Values(App& app);
+void Save_Polar_Csv(App& app);
 void Save_Image(App& app);
 void Print(App& app);
 void Exit(App& app);  // sets Quit_Requested

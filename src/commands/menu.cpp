@@ -42,6 +42,12 @@ Menu_Item Separator() {
   item.kind = Kind::Separator;
   return item;
 }
+Menu_Item Recent_Files(std::string caption) {
+  Menu_Item item;
+  item.kind = Kind::Recent_Files;
+  item.caption = std::move(caption);
+  return item;
+}
 Menu_Item Submenu(std::string caption, std::vector<Menu_Item> items) {
   Menu_Item item;
   item.kind = Kind::Submenu;
@@ -56,6 +62,7 @@ std::vector<Menu_Item> Build_Menu() {
       Submenu("&File",
               {
                   Entry("&Open ...", cmd::Open, "Ctrl+O", Closes),
+                  Recent_Files("Recent Airfoils"),
                   Submenu("Import", {Closing("Drawing Interchange (.dxf) ...", cmd::Import_Dxf),
                                      Closing("X, Y, Z  Data ...", cmd::Import_Xyz)}),
                   Entry("Close", cmd::Close, "Ctrl+W", Closes),
@@ -73,7 +80,8 @@ std::vector<Menu_Item> Build_Menu() {
                                     Entry("Mixed Format", cmd::Save_Mixed), Separator(),
                                     Entry("Drawing Interchange (.dxf) ...", cmd::Save_Dxf)}),
                            Submenu("Results", {Entry("Coefficients", cmd::Save_Coefficients),
-                                               Entry("Surface Values", cmd::Save_Surface_Values)}),
+                                               Entry("Surface Values", cmd::Save_Surface_Values),
+                                               Entry("Polar (CSV)", cmd::Save_Polar_Csv)}),
                            Entry("Image", cmd::Save_Image)}),
                   Separator(),
                   Entry("&Print", cmd::Print, "Ctrl+P"),
@@ -181,8 +189,16 @@ bool Command_Enabled(const Airfoil_Store& st, Command command) {
   return !(st.Segment_Select_Mode && entry.closed_while_smoothing);
 }
 
+bool Recent_Files_Enabled(const App& app) {
+  return !app.win.Recent_Files.empty() && Command_Enabled(app.st, cmd::Open);
+}
+
 bool Slot_Button_Enabled(const App& app, int slot) {
   return app.win.Airfoil_Select_Enabled[static_cast<std::size_t>(slot)] && !app.st.Segment_Select_Mode;
+}
+
+std::string Slot_Button_Tip(const App& app, int slot) {
+  return app.st.Slot_Filled(slot) ? app.st.Airfoil_Name[slot] : std::string();
 }
 
 std::optional<bool> Command_Checked(const Airfoil_Store& st, Command command) {

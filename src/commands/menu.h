@@ -14,9 +14,10 @@ namespace corvane {
 // gives each its caption, shortcut, check mark and availability.
 using Command = void (*)(App& app);
 
-// One row of the menu bar: an entry with everything about it, a separator, or a submenu.
+// One row of the menu bar: an entry with everything about it, a separator, a submenu, or the
+// submenu of recent files, whose entries follow the window's list (Main_Window_State).
 struct Menu_Item {
-  enum class Kind { Entry, Separator, Submenu };
+  enum class Kind { Entry, Separator, Submenu, Recent_Files };
   Kind kind = Kind::Entry;
   std::string caption;         // with "&" before the access key
   std::string shortcut;        // "Ctrl+O", "F1", or empty
@@ -38,9 +39,14 @@ const Menu_Item& Menu_Entry(Command command);
 // Whether the entry can be chosen now: surface smoothing, while it runs, closes the five
 // views and every command that would load, create, modify, close or switch the airfoil under it.
 bool Command_Enabled(const Airfoil_Store& st, Command command);
+// Whether File > "Recent Airfoils" can be opened now: it lists files, and File > "&Open ..."
+// is open.
+bool Recent_Files_Enabled(const App& app);
 
 // Whether option button `slot` (0..2) of the Airfoil frame can be pressed now.
 bool Slot_Button_Enabled(const App& app, int slot);
+// The tip the option button shows: the name of the airfoil in its slot (empty when none).
+std::string Slot_Button_Tip(const App& app, int slot);
 
 // The entry's check mark, for the entries that carry one.
 std::optional<bool> Command_Checked(const Airfoil_Store& st, Command command);

@@ -281,6 +281,10 @@ std::string Coordinate_List_Full() {
 
 std::string File_Not_Written(std::string_view path) { return Lines({"The file could not be written:", path}); }
 
+std::string Recent_File_Missing(std::string_view path) {
+  return Lines({"The file could not be found:", path, "It has been taken off the list of recent airfoils."});
+}
+
 std::string Profile_File_Missing() {
   return Lines({"The requested file is missing.", "The following files are required:", "NACAProfiles/NACA63.npt",
                 "NACAProfiles/NACA63A.npt", "NACAProfiles/NACA64.npt", "NACAProfiles/NACA64A.npt",

@@ -96,9 +96,16 @@ std::string Zero_Length_Panel(int point);
 std::string No_Airfoil_Name();
 std::string Blank_Data(int line);
 inline constexpr std::string_view Only_Numeric = "Only numeric data is allowed.";
+// The coordinate table's hint after a key its cells do not take.
+inline constexpr const char* Cell_Keys = "Cells take only digits, \"-\" and \".\".";
 inline constexpr std::string_view Delete_All_Coordinates = "Are you sure you want to delete all?";
 std::string Coordinate_List_Full();
 std::string File_Not_Written(std::string_view path);
+// The "Results" window's key to its shaded rows.
+inline constexpr std::string_view Marked_Rows_Key =
+    "Shaded rows: red, boundary layer not computed; yellow, flow separated ahead of the trailing edge.";
+// File > "Recent Airfoils": the file chosen is no longer there.
+std::string Recent_File_Missing(std::string_view path);
 
 // NACA 6- and 7-series profile tables.
 std::string Profile_File_Missing();

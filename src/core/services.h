@@ -2,6 +2,7 @@
 // file chooser, help opener, modal showing, yield, busy pointer and the printer page.
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace corvane {
@@ -30,7 +31,11 @@ struct File_Choice {
   File_Outcome Outcome = File_Outcome::Cancelled;
   std::string Path;    // the chosen file
   std::string Folder;  // the folder the user ended in, ending in "/"
+  int Filter_Index = 0;  // the filter the user ended on, 1-based as in the request; 0 when not known
 };
+
+// The file formats a picture can be saved in.
+enum class Picture_Format { Bitmap, Png, Svg, Pdf };
 
 class Services {
  public:
@@ -65,6 +70,15 @@ class Services {
   // file (.bmp), replacing it. False when the picture keeps no drawing or the file could not
   // be written.
   virtual bool Save_Picture(Output_Surface& picture, const std::string& path) = 0;
+  // Writes a picture to a file in `format`, replacing it. Bitmap and PNG hold the kept drawing;
+  // SVG and PDF are drawn anew, as vectors, by `redraw` on a surface of the picture's kind and
+  // size. False when the picture keeps no drawing, the format is not offered here, or the file
+  // could not be written. Without a window system only bitmaps are offered.
+  virtual bool Save_Picture_As(Output_Surface& picture, const std::string& path, Picture_Format format,
+                               const std::function<void(Output_Surface&)>& redraw) {
+    (void)redraw;
+    return format == Picture_Format::Bitmap && Save_Picture(picture, path);
+  }
 };
 
 // Shows the busy pointer while it lives.

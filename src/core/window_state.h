@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace corvane {
 
@@ -50,6 +51,11 @@ struct Main_Window_State {
   bool Busy = false;
   // Set by Exit: the program ends without a question.
   bool Quit_Requested = false;
+  // File > "Recent Airfoils": the coordinate files opened last, newest first.
+  std::vector<std::string> Recent_Files;
+  // A file to open without asking (dropped on the window, or a recent file): the next open
+  // file chooser takes it instead of showing itself.
+  std::string Pending_Open_Path;
 };
 
 }  // namespace corvane

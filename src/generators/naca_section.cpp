@@ -70,7 +70,8 @@ int Clamped(const Scroll_Bar_State& bar, int value) { return std::clamp(value, b
 std::optional<int> Typed_Bar_Value(App& app, std::string& label, const std::string& prompt, double low,
                                    double high, std::string_view pattern, const Scroll_Bar_State& bar,
                                    double factor) {
-  const auto value = Typed_Entry(app, prompt, low, high, "");
+  const auto value = Typed_Entry(app, prompt, low, high, Plain_Text(low) + " and " + Plain_Text(high) + ".",
+                                 Non_Numeric::Tell_Range);
   if (!value) return std::nullopt;
   label = Format(*value, pattern);
   return Bar_Position(bar, Shown_Value(label) * factor);

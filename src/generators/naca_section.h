@@ -63,8 +63,9 @@ int Clamped(const Scroll_Bar_State& bar, int value);
 
 // A typed value for one of the generator bars: asks with `prompt`; a number from low to high
 // is formatted into `label` with `pattern`, and the position of `bar` for the label's value
-// (`factor` bar steps per unit) is returned. An empty, non-numeric or out-of-range answer
-// changes nothing and gives nothing, without a word.
+// (`factor` bar steps per unit) is returned. An empty answer (Cancel) changes nothing; a
+// non-numeric or out-of-range one changes nothing either, and the user is told the
+// allowable range ("6 and 25.").
 std::optional<int> Typed_Bar_Value(App& app, std::string& label, const std::string& prompt, double low,
                                    double high, std::string_view pattern, const Scroll_Bar_State& bar,
                                    double factor);

@@ -76,8 +76,12 @@ void Coordinate_Import_Dialog::OK_Click() {
     // What was typed into the current cell counts, as if the cell had been left.
     if (!table_.Take_Over_Entry()) return;
     if (!Confirm_OK()) return;
-    st.Dialog_OK = true;
     const int n = table_.Count();
+    if (n == 0 && table_.Emptied_By_Failed_Read()) {
+      Cancel_Click();  // nothing was read: the slot stays as it was
+      return;
+    }
+    st.Dialog_OK = true;
     if (n == 0) {
       st.Foil_Data_Count[slot] = 0;  // the slot stays empty
       Close();
@@ -99,6 +103,7 @@ void Coordinate_Import_Dialog::OK_Click() {
       st.Foil_Y[slot][i] = st.Edit_Y[i] * chord;
     }
     st.Foil_Data_Count[slot] = static_cast<std::int16_t>(n);
+    stored_ = true;
     Close();
   });
 }

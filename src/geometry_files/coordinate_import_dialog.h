@@ -24,6 +24,8 @@ class Coordinate_Import_Dialog : public Modal_Dialog {
   // The data-file box (shown, not edited) and the airfoil name box.
   const std::string& Data_File_Text() const { return data_file_text_; }
   const std::string& Name_Text() const { return name_text_; }
+  // Whether OK stored the table's points in the slot.
+  bool Stored() const { return stored_; }
 
   // Events.
   void Name_Change(const std::string& text);
@@ -63,6 +65,7 @@ class Coordinate_Import_Dialog : public Modal_Dialog {
   Slot_Snapshot snapshot_;
   std::string data_file_text_;
   std::string name_text_;
+  bool stored_ = false;
 
  private:
   std::function<void()> show_now_;

@@ -73,6 +73,7 @@ bool Coordinate_Table::Load_Slot() {
 
 void Coordinate_Table::Show_List(int n) {
   count_ = std::clamp(n, 0, Max_Points);
+  emptied_by_failure_ = false;
   Set_Rows(count_ + Spare_Rows);
   for (int i = 1; i <= count_; ++i) Write_Row(i);
   Remember_Entry();
@@ -80,6 +81,7 @@ void Coordinate_Table::Show_List(int n) {
 
 void Coordinate_Table::Clear_List() {
   count_ = 0;
+  emptied_by_failure_ = true;
   Set_Rows(Empty_Rows);
   row_ = 0;
   col_ = 0;
@@ -94,7 +96,10 @@ void Coordinate_Table::Select(int row, int col) {
   Remember_Entry();
 }
 
-void Coordinate_Table::Remember_Entry() { entered_text_ = Cell(row_, col_); }
+void Coordinate_Table::Remember_Entry() {
+  entered_text_ = Cell(row_, col_);
+  hint_.clear();
+}
 
 // ---- Preview ---------------------------------------------------------------------------
 
@@ -250,8 +255,12 @@ void Coordinate_Table::Key_Press(int key) {
   std::string& text = Text(row_, col_);
   if (key == Backspace_Key) {
     if (!text.empty()) text.pop_back();
+    hint_.clear();
   } else if (key == '-' || key == '.' || (key >= '0' && key <= '9')) {
     text.push_back(static_cast<char>(key));
+    hint_.clear();
+  } else {
+    hint_ = msg::Cell_Keys;
   }
 }
 
@@ -332,6 +341,7 @@ bool Coordinate_Table::Delete_All() {
     return false;
   }
   count_ = 0;
+  emptied_by_failure_ = false;
   top_ = 1;
   Set_Rows(Empty_Rows);
   Remember_Entry();

@@ -54,8 +54,11 @@ class Coordinate_Table {
   bool Load_Slot();
   // Shows points 1..n of the working list: N := n, n + 10 rows.
   void Show_List(int n);
-  // Empties the list: N := 0, 260 blank rows, the selection at (0, 0), the picture cleared.
+  // Empties the list after a failed read: N := 0, 260 blank rows, the selection at (0, 0),
+  // the picture cleared.
   void Clear_List();
+  // Whether the list is empty because a read failed (not because the user deleted it all).
+  bool Emptied_By_Failed_Read() const { return count_ == 0 && emptied_by_failure_; }
   // Puts the current cell at (row, col) for the program (no entry is taken over).
   void Select(int row, int col);
 
@@ -78,8 +81,12 @@ class Coordinate_Table {
   // The user made (row, col) the current cell (a click, or the arrow keys): the entry in the
   // cell left is taken over, then the preview is redrawn and the row's point marked.
   void Cell_Click(int row, int col);
-  // A key typed in the table (character code; Enter_Key, Backspace_Key).
+  // A key typed in the table (character code; Enter_Key, Backspace_Key). A key a cell does
+  // not take changes nothing, and the typing hint says what it takes.
   void Key_Press(int key);
+  // What the cells take, after a key was refused; empty again once a key is taken or another
+  // cell is entered.
+  const std::string& Typing_Hint() const { return hint_; }
   // The user scrolled the table to show `top_row` first.
   void Scroll(int top_row);
   void Lost_Focus();
@@ -114,6 +121,8 @@ class Coordinate_Table {
   int visible_ = 15;
   int count_ = 0;
   std::string entered_text_;  // the current cell's text when it was entered
+  std::string hint_;
+  bool emptied_by_failure_ = false;
 };
 
 }  // namespace corvane

@@ -22,6 +22,18 @@ constexpr RGB Proposed_Angle_Color{204, 204, 204};
 
 double Degrees(const Airfoil_Store& st, double radians) { return Divide(radians, st.Deg_To_Rad); }
 
+// An angle whose boundary layer could not be computed has no coefficients: it is left out of
+// the ranges and no curve runs through it.
+bool Computed(const Airfoil_Store& st, int slot, int j) { return st.Angle_State[slot][j] == Angle_Status::Computed; }
+
+std::vector<int> Computed_Angles(const Airfoil_Store& st, int slot) {
+  std::vector<int> angles;
+  for (int j = 0; j <= st.Num_Alpha; ++j) {
+    if (Computed(st, slot, j)) angles.push_back(j);
+  }
+  return angles;
+}
+
 // A curve colour for slot i: every non-zero component reduced by i x step.
 RGB Slot_Color(RGB color, int slot, int step) {
   const auto reduce = [&](int component) { return component == 0 ? 0 : std::max(0, component - slot * step); };
@@ -34,7 +46,7 @@ RGB Polar_Color(int slot) { return {0, 85 * slot + 1, 0}; }
 double Smallest(const Airfoil_Store& st, const Per_Slot<Per_Angle<double>>& values) {
   double low = std::numeric_limits<double>::infinity();
   for (const int s : Loaded_Slots(st)) {
-    for (int j = 0; j <= st.Num_Alpha; ++j) low = std::min(low, values[s][j]);
+    for (const int j : Computed_Angles(st, s)) low = std::min(low, values[s][j]);
   }
   return low;
 }
@@ -42,7 +54,7 @@ double Smallest(const Airfoil_Store& st, const Per_Slot<Per_Angle<double>>& valu
 double Largest(const Airfoil_Store& st, const Per_Slot<Per_Angle<double>>& values) {
   double high = -std::numeric_limits<double>::infinity();
   for (const int s : Loaded_Slots(st)) {
-    for (int j = 0; j <= st.Num_Alpha; ++j) high = std::max(high, values[s][j]);
+    for (const int j : Computed_Angles(st, s)) high = std::max(high, values[s][j]);
   }
   return high;
 }
@@ -200,7 +212,7 @@ void Plot_VS_Alpha(App& app, const Per_Slot<Per_Angle<double>>& values, RGB colo
       const auto point = [&](int j) { return Chart_Point(st, angle(j), values[i][j], surface); };
       const auto in_range = [&](double a) { return a >= st.Chart_Left && a <= st.Chart_Right; };
       const auto drawn = [&](int j) {
-        return values[i][j - 1] >= st.Chart_Lower && values[i][j] <= st.Chart_Upper && in_range(angle(j - 1)) &&
+        return Computed(st, i, j - 1) && Computed(st, i, j) && values[i][j - 1] >= st.Chart_Lower && values[i][j] <= st.Chart_Upper && in_range(angle(j - 1)) &&
                in_range(angle(j));
       };
       Frame_Point previous = point(0);
@@ -331,15 +343,22 @@ void GraphPolar(App& app, Output_Surface& surface, int symbol_size) {
     Apply_Output_Target(st, surface);
     const std::vector<int> slots = Loaded_Slots(st);
     if (slots.empty()) return;
-    const int last = st.Num_Alpha;
+    // Each airfoil's curve runs through the angles whose coefficients were computed; an
+    // airfoil with none has no curve.
+    std::vector<int> drawn_slots;
+    Per_Slot<std::vector<int>> angles{};
+    for (const int s : slots) {
+      angles[s] = Computed_Angles(st, s);
+      if (!angles[s].empty()) drawn_slots.push_back(s);
+    }
 
     // Lift up the side, a whole number of 0.4 steps. Each airfoil's own largest lift ends
     // its drag search and its curve.
     Per_Slot<double> lift_max{};
     double lift_top = 0;
-    for (const int s : slots) {
-      lift_max[s] = st.Lift_Coef[s][0];
-      for (int j = 1; j <= last; ++j) lift_max[s] = std::max(lift_max[s], st.Lift_Coef[s][j]);
+    for (const int s : drawn_slots) {
+      lift_max[s] = st.Lift_Coef[s][angles[s].front()];
+      for (const int j : angles[s]) lift_max[s] = std::max(lift_max[s], st.Lift_Coef[s][j]);
       lift_top = std::max(lift_top, lift_max[s]);
     }
     const double lift_min = Smallest(st, st.Lift_Coef);
@@ -353,12 +372,16 @@ void GraphPolar(App& app, Output_Surface& surface, int symbol_size) {
 
     // Drag across, up to each airfoil's maximum lift, a whole number of 0.004 steps.
     Per_Slot<double> drag_max{};
-    double drag_low = st.Drag_Coef[slots.front()][0];
+    double drag_low =
+        drawn_slots.empty() ? 0 : st.Drag_Coef[drawn_slots.front()][angles[drawn_slots.front()].front()];
     double drag_top = 0;
-    for (const int s : slots) {
+    for (const int s : drawn_slots) {
+      const std::vector<int>& a = angles[s];
+      const int last = static_cast<int>(a.size()) - 1;
       const int end = std::max(1, last - 1);
-      drag_max[s] = st.Drag_Coef[s][std::min(1, last)];
-      for (int j = 1; j <= end && j <= last; ++j) {
+      drag_max[s] = st.Drag_Coef[s][a[static_cast<std::size_t>(std::min(1, last))]];
+      for (int p = 1; p <= end && p <= last; ++p) {
+        const int j = a[static_cast<std::size_t>(p)];
         drag_max[s] = std::max(drag_max[s], st.Drag_Coef[s][j]);
         drag_low = std::min(drag_low, st.Drag_Coef[s][j]);
         if (st.Lift_Coef[s][j] == lift_max[s]) break;
@@ -371,17 +394,21 @@ void GraphPolar(App& app, Output_Surface& surface, int symbol_size) {
         Chart_Value(st.Chart_Left + Chart_Int((st.Chart_Right - st.Chart_Left + 0.00399) / 0.004) * 0.004);
 
     surface.Set_Draw_Width(Parameter_Width(st, surface));
-    for (const int s : slots) {
+    for (const int s : drawn_slots) {
       const RGB c = Polar_Color(s);
-      const auto point = [&](int j) { return Chart_Point(st, st.Drag_Coef[s][j], st.Lift_Coef[s][j], surface); };
+      const std::vector<int>& a = angles[s];
+      const int last = static_cast<int>(a.size()) - 1;
+      const auto lift = [&](int k) { return st.Lift_Coef[s][a[static_cast<std::size_t>(k)]]; };
+      const auto drag = [&](int k) { return st.Drag_Coef[s][a[static_cast<std::size_t>(k)]]; };
+      const auto point = [&](int k) { return Chart_Point(st, drag(k), lift(k), surface); };
       // Lift falling at the start of the sweep is skipped.
       int j = 0;
-      while (j < last && st.Lift_Coef[s][j] > st.Lift_Coef[s][j + 1]) ++j;
+      while (j < last && lift(j) > lift(j + 1)) ++j;
       Frame_Point p = point(j);
       while (j < last) {
         ++j;
         const Frame_Point q = point(j);
-        if (st.Drag_Coef[s][j] <= drag_max[s]) {
+        if (drag(j) <= drag_max[s]) {
           surface.Line(p.X, p.Y, q.X, q.Y, c);
           if (st.Display_Symbols) {
             Draw_Symbol(surface, s, p.X, p.Y, symbol_size, c);
@@ -389,7 +416,7 @@ void GraphPolar(App& app, Output_Surface& surface, int symbol_size) {
           }
         }
         p = q;
-        if (st.Lift_Coef[s][j] >= lift_max[s]) break;  // the polar ends at maximum lift
+        if (lift(j) >= lift_max[s]) break;  // the polar ends at maximum lift
       }
     }
     surface.Set_Draw_Width(Parameter_Width(st, surface));

@@ -190,7 +190,9 @@ void Chart_Window_Dialog::mnuPrint_Click() {
 void Chart_Window_Dialog::mnuSaveImage_Click() {
   if (!save_enabled_ || picture_ == nullptr) return;
   Guarded(app_, "mnuSaveImage_Click", [&] {
-    const Image_Save saved = Save_Picture_Image(app_, *picture_, Chart_Image_Name(app_.st, Chart()));
+    const Chart_Kind kind = Chart();
+    const Image_Save saved = Save_Picture_Image(app_, *picture_, Chart_Image_Name(app_.st, kind),
+                                                [&](Output_Surface& page) { Draw_Chart(app_, kind, page); });
     if (saved.outcome == Image_Save::Outcome::Name_Refused) app_.services.Message(msg::Invalid_File_Name());
     if (saved.outcome == Image_Save::Outcome::Not_Written) app_.services.Message(msg::File_Not_Written(saved.path));
   });

@@ -68,7 +68,7 @@ class Chart_Window_Dialog : public Modal_Dialog {
   // "&Print": asks for the chart to be printed and closes; the command that opened the
   // window prints once it has closed.
   void mnuPrint_Click();
-  // "&Save": saves the picture as a bitmap file.
+  // "&Save": saves the picture as a bitmap, PNG, SVG or PDF file.
   void mnuSaveImage_Click();
   void mnuHelp_Click();
   // The window closes: the read-out goes with it.

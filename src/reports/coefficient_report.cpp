@@ -1,5 +1,7 @@
 #include "reports/coefficient_report.h"
 
+#include <algorithm>
+
 #include "analysis/inviscid.h"
 #include "core/format.h"
 #include "core/messages.h"
@@ -228,11 +230,12 @@ void Airfoils_File(const Airfoil_Store& st, Line_Writer& file) {
 
 }  // namespace
 
-std::string Coefficients_Table_Text(const Airfoil_Store& st, int s) {
+namespace {
+
+// Everything of the table above its rows.
+std::string Table_Head(const Airfoil_Store& st, int s) {
   const int n = st.Num_Alpha;
   const auto& v = st.Free_Stream_Velocity[s];
-  const bool M = st.mnuConstantLift || st.mnuWing;
-
   std::string text = Table_Heading(st, s);
   text += "  Angle of Zero Lift: " + Zero_Lift_Angle_Text(st, s, "#0.000", " Degrees");
   if (st.mnuWing) {
@@ -252,13 +255,33 @@ std::string Coefficients_Table_Text(const Airfoil_Store& st, int s) {
     if (Critical_Mach_Flagged(st, s)) text += NL + "  * Critical Mach exceeded";
     text += NL + NL;
   }
-  text += Table_Column_Headings(st);
+  return text + Table_Column_Headings(st);
+}
+
+}  // namespace
+
+std::string Coefficients_Table_Text(const Airfoil_Store& st, int s) {
+  const int n = st.Num_Alpha;
+  const auto& v = st.Free_Stream_Velocity[s];
+  const bool M = st.mnuConstantLift || st.mnuWing;
+  std::string text = Table_Head(st, s);
   for (int j = 0; j <= n; ++j) {
     text += "  " + Angle(st, st.AoA[s][j]);
     if (M) text += Right(8, Format(st.Reynolds[s][j], "0.00e-00")) + Right(6, Mph(v[j], "#0"));
     text += Coefficient_Cells(st, s, j, st.mnuViscous, Table_Widths) + NL;
   }
   return text;
+}
+
+std::vector<Marked_Row> Coefficients_Table_Marks(const Airfoil_Store& st, int s) {
+  const std::string head = Table_Head(st, s);
+  const int first_row = static_cast<int>(std::count(head.begin(), head.end(), '\n'));
+  std::vector<Marked_Row> marks;
+  for (int j = 0; j <= st.Num_Alpha; ++j) {
+    const Polar_Status status = Polar_Status_Of(st, s, j);
+    if (status != Polar_Status::Ok) marks.push_back({first_row + j, status});
+  }
+  return marks;
 }
 
 std::string Coefficients_File_Text(const Airfoil_Store& st) {

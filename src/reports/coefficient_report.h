@@ -8,13 +8,17 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/store.h"
+#include "reports/polar_csv.h"
 
 namespace corvane {
 
 // The table text of a slot.
 std::string Coefficients_Table_Text(const Airfoil_Store& st, int slot);
+// The rows of that text whose angle failed or separated, for the window to mark them.
+std::vector<Marked_Row> Coefficients_Table_Marks(const Airfoil_Store& st, int slot);
 
 // The whole coefficients file.
 std::string Coefficients_File_Text(const Airfoil_Store& st);

@@ -9,6 +9,7 @@
 #include "core/services.h"
 #include "core/whole_file.h"
 #include "reports/coefficient_report.h"
+#include "reports/polar_csv.h"
 #include "reports/printing.h"
 #include "reports/results_table.h"
 #include "reports/surface_report.h"
@@ -17,21 +18,24 @@ namespace corvane {
 
 namespace {
 
-void Show_Table(App& app, const std::string& text) {
+void Show_Table(App& app, const std::string& text, std::vector<int> csv_slots = {},
+                std::vector<Marked_Row> marks = {}) {
   Airfoil_Store& st = app.st;
-  Results_Table_Dialog dialog(app, text);
+  Results_Table_Dialog dialog(app, text, std::move(csv_slots), std::move(marks));
   app.services.Show_Modal(dialog);
   if (st.Print_Requested) Print_Text(app, dialog.Text());
   st.Print_Requested = false;
 }
 
-void Save_Results_File(App& app, const std::string& proposed_name,
+}  // namespace
+
+void Save_Results_Text(App& app, const std::string& proposed_name, const char* filter,
                        const std::function<std::string(const Airfoil_Store&)>& build) {
   Airfoil_Store& st = app.st;
   File_Request request;
   request.Mode = File_Mode::Save;
   request.Start_Folder = st.Results_Folder;
-  request.Filter = "All Files (*.*)|*.*|Text Files(*.txt)|*.txt|";
+  request.Filter = filter;
   request.Filter_Index = 2;
   request.Proposed_Name = proposed_name;
   const File_Choice choice = Choose_File(app, request);
@@ -49,12 +53,13 @@ void Save_Results_File(App& app, const std::string& proposed_name,
   app.services.Message(msg::Invalid_File_Name());
 }
 
-}  // namespace
-
 void mnuViewResults_Click(App& app) {
   if (!app.st.Current_Filled()) return;
   Guarded(app, "mnuViewResults_Click",
-          [&] { Show_Table(app, Coefficients_Table_Text(app.st, app.st.Airfoil)); });
+          [&] {
+            const int s = app.st.Airfoil;
+            Show_Table(app, Coefficients_Table_Text(app.st, s), {s}, Coefficients_Table_Marks(app.st, s));
+          });
 }
 
 void mnuViewvsChord_Click(App& app) {
@@ -64,12 +69,18 @@ void mnuViewvsChord_Click(App& app) {
 
 void mnuFileSaveCoefficients_Click(App& app) {
   if (!app.st.Current_Filled()) return;
-  Save_Results_File(app, Coefficients_File_Name(app.st), Coefficients_File_Text);
+  Save_Results_Text(app, Coefficients_File_Name(app.st), Text_Filter, Coefficients_File_Text);
 }
 
 void mnuFileSaveSurface_Click(App& app) {
   if (!app.st.Current_Filled()) return;
-  Save_Results_File(app, Surface_File_Name(app.st), Surface_File_Text);
+  Save_Results_Text(app, Surface_File_Name(app.st), Text_Filter, Surface_File_Text);
+}
+
+void mnuFileSavePolarCsv_Click(App& app) {
+  if (!app.st.Current_Filled()) return;
+  Save_Results_Text(app, Polar_Csv_File_Name(app.st), Csv_Filter,
+                    [](const Airfoil_Store& st) { return Polar_Csv_Text(st); });
 }
 
 }  // namespace corvane

@@ -167,8 +167,18 @@ class Chart_Window_View : public Dialog_View {
 
   void Cancel_Event() override { logic_.Form_Unload(); }
 
+  bool event(QEvent* event) override {
+    const bool handled = Dialog_View::event(event);
+    if (Pixel_Ratio_Changed(*event)) Lay_Out();
+    return handled;
+  }
+
   void resizeEvent(QResizeEvent* event) override {
     QDialog::resizeEvent(event);
+    Lay_Out();
+  }
+
+  void Lay_Out() {
     const int menu_height = menu_->sizeHint().height();
     menu_->setGeometry(0, 0, width(), menu_height);
     logic_.Form_Resize(width(), height() - menu_height, isMinimized());
@@ -176,7 +186,7 @@ class Chart_Window_View : public Dialog_View {
     const auto& box = logic_.Picture_Box();
     const QRect place(box.Left, menu_height + box.Top, box.Width, box.Height);
     picture_widget_->setGeometry(place);
-    picture_.Resize(box.Width, box.Height);
+    picture_.Resize(box.Width, box.Height, picture_widget_->devicePixelRatioF());
     Forward([&] { logic_.Picture_Resize(picture_); });
   }
 

@@ -47,8 +47,13 @@ Coordinate_Import_View::Coordinate_Import_View(Coordinate_Import_Dialog& logic, 
   table_buttons->addWidget(table_button("Add Coordinates", [this] { logic_.Add_Click(); }));
   table_buttons->addWidget(table_button("Delete Coordinates", [this] { logic_.Delete_Click(); }));
   table_buttons->addWidget(table_button("Delete All", [this] { logic_.Delete_All_Click(); }));
+  // What a cell takes, told when a key was refused.
+  hint_ = new QLabel;
+  hint_->setObjectName("Typing_Hint");
+  hint_->setWordWrap(true);
+  hint_->setStyleSheet("QLabel { color: #a00000; }");
   auto* closing = new QHBoxLayout;
-  closing->addStretch(1);
+  closing->addWidget(hint_, 1);
   closing->addWidget(button("Cancel", [this] { logic_.Cancel_Click(); }));
   closing->addWidget(button("OK", [this] { logic_.OK_Click(); }));
 
@@ -84,6 +89,7 @@ void Coordinate_Import_View::Show_State() {
     name_box_->setText(name);
   }
   table_->Refresh();
+  hint_->setText(Q(logic_.Table().Typing_Hint()));
   // The preview is drawn on the main picture behind the dialog.
   Repaint_Main_Picture(*this);
   if (logic_.Closed()) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -22,6 +23,8 @@ class Coordinate_Import_View : public Dialog_View {
   Coordinate_Table_View* Table_View() const { return table_; }
   QLineEdit* File_Box() const { return file_box_; }
   QLineEdit* Name_Box() const { return name_box_; }
+  // The line that tells what a cell takes after a key was refused.
+  QLabel* Typing_Hint() const { return hint_; }
   QPushButton* Button(const QString& caption) const;
 
   // Shows the logic's state; closes the window once the logic has closed.
@@ -34,6 +37,7 @@ class Coordinate_Import_View : public Dialog_View {
   QLineEdit* file_box_ = nullptr;
   QLineEdit* name_box_ = nullptr;
   Coordinate_Table_View* table_ = nullptr;
+  QLabel* hint_ = nullptr;
 };
 
 }  // namespace corvane::ui

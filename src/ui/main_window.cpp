@@ -3,23 +3,34 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QSettings>
 #include <QSignalBlocker>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include "commands/main_commands.h"
+#include "commands/open_files.h"
+#include "core/recent_files.h"
+#include "display/angle_bar.h"
 #include "display/main_view.h"
 #include "display/probe.h"
 #include "generators/smoothing.h"
 #include "ui/dialog_support.h"
 #include "ui/product_art.h"
 #include "ui/widgets.h"
+
+#include <algorithm>
 
 namespace corvane::ui {
 
@@ -80,9 +91,32 @@ void Progress_Widget::paintEvent(QPaintEvent*) {
 
 // ---- Main_Window ---------------------------------------------------------------------
 
-Main_Window::Main_Window(App& app, Image_Surface& picture) : app_(app), picture_(picture) {
+namespace {
+const QString Recent_Files_Key = QStringLiteral("RecentAirfoils");
+
+// The first local file of a drag, or nothing.
+QString Dragged_File(const QMimeData* data) {
+  if (data == nullptr) return {};
+  for (const QUrl& url : data->urls()) {
+    if (url.isLocalFile()) return url.toLocalFile();
+  }
+  return {};
+}
+}  // namespace
+
+Main_Window::Main_Window(App& app, Image_Surface& picture, const QString& settings_file)
+    : app_(app), picture_(picture), settings_file_(settings_file) {
   setWindowTitle(QString::fromStdString(app.win.Caption));
   setWindowIcon(Product_Icon());
+  setAcceptDrops(true);
+  if (!settings_file_.isEmpty()) {
+    const QSettings settings(settings_file_, QSettings::IniFormat);
+    const QStringList paths = settings.value(Recent_Files_Key).toStringList();
+    for (auto path = paths.rbegin(); path != paths.rend(); ++path) {  // newest last, so it ends on top
+      Add_Recent_File(saved_recent_, path->toStdString());
+    }
+    app_.win.Recent_Files = saved_recent_;
+  }
   Build_Menus();
   Build_Controls();
   Refresh();
@@ -107,6 +141,10 @@ void Main_Window::Add_Items(QMenu* menu, const std::vector<Menu_Item>& items) {
     switch (item.kind) {
       case Menu_Item::Kind::Separator:
         menu->addSeparator();
+        break;
+      case Menu_Item::Kind::Recent_Files:
+        recent_menu_ = menu->addMenu(QString::fromStdString(item.caption));
+        recent_menu_->setObjectName("mnuRecentAirfoils");
         break;
       case Menu_Item::Kind::Submenu:
         Add_Items(menu->addMenu(QString::fromStdString(item.caption)), item.items);
@@ -163,9 +201,20 @@ void Main_Window::Build_Controls() {
   const int bar_x = std::max(Twips(2400), scale_label->geometry().right() + 8);
   scale_bar_->setGeometry(bar_x, row_y, Twips(3255), scale_bar_->sizeHint().height());
   frame->move(std::max(Twips(5760), scale_bar_->geometry().right() + 16), 0);
-  top_row_height_ = std::max(Twips(720), frame->geometry().bottom() + 6);
+
+  // The angle the bar stands at, under "Angle of Attack" and over the bar.
+  alpha_label_ = new QLabel(central_);
+  alpha_label_->setObjectName("lblAlphaValue");
+  alpha_label_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  alpha_label_->setFixedSize(std::max(angle_label->width(), Twips(1200)), angle_label->height());
+  alpha_label_->move(4, angle_label->geometry().bottom() + 2);
+  top_row_height_ =
+      std::max({Twips(720), frame->geometry().bottom() + 6, alpha_label_->geometry().bottom() + 3});
 
   alpha_bar_ = new QScrollBar(Qt::Vertical, central_);
+  alpha_bar_->setObjectName("Alpha_Adjust_Bar");
+  alpha_bar_->setFocusPolicy(Qt::WheelFocus);
+  alpha_bar_->installEventFilter(this);
   connect(alpha_bar_, &QScrollBar::valueChanged, this, [this](int value) {
     if (app_.win.Busy) return;
     Alpha_Adjust_Bar_Change(app_, value);
@@ -199,6 +248,18 @@ void Main_Window::Build_Controls() {
   results_label_->hide();
   progress_ = new Progress_Widget(app_.win.Progress, central_);
   progress_->hide();
+  // The picture takes the keyboard when clicked, so the arrow keys reach the angle bar.
+  picture_widget_->setFocusPolicy(Qt::ClickFocus);
+
+  // Small enough for a small screen, large enough that the top row, the bars, the segment
+  // buttons and the header lines keep their places.
+  constexpr int Smallest_Picture_Width = 520;
+  constexpr int Smallest_Picture_Height = 300;
+  const int row_width = frame->geometry().right() + 8;
+  const int picture_width = std::max({Smallest_Picture_Width, Twips(855) * static_cast<int>(option_buttons_.size()),
+                                      progress_->width()});
+  central_->setMinimumSize(std::max(row_width, Twips(720) + picture_width + 8),
+                           top_row_height_ + std::max(Smallest_Picture_Height, progress_->height()) + 8);
 }
 
 void Main_Window::Lay_Out() {
@@ -210,7 +271,7 @@ void Main_Window::Lay_Out() {
   picture_widget_->setGeometry(left, top, std::max(0, width), std::max(0, height));
   alpha_bar_->setGeometry(Twips(240), top, 17, std::max(0, height));
   progress_->move((central_->width() - progress_->width()) / 2, (central_->height() - progress_->height()) / 2);
-  picture_.Resize(width, height);
+  picture_.Resize(width, height, picture_widget_->devicePixelRatioF());
   const bool empty = Main_View_Resized(app_);
   if (empty) {
     Show_Splash();
@@ -247,8 +308,27 @@ void Main_Window::Show_Splash() {
   splash->show();
 }
 
+void Main_Window::Step_Alpha(int steps) {
+  if (app_.win.Busy) return;
+  Alpha_Bar_Step(app_, steps);
+  Refresh();
+}
+
 bool Main_Window::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == central_ && event->type() == QEvent::Resize) {
+  if (watched == alpha_bar_ && event->type() == QEvent::Wheel) {
+    // One notch, one calculated angle: up turns to higher angles, as the bar's top shows.
+    const int delta = static_cast<QWheelEvent*>(event)->angleDelta().y();
+    if (delta != 0) Step_Alpha(delta > 0 ? 1 : -1);
+    return true;
+  }
+  if (watched == alpha_bar_ && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Up || key == Qt::Key_Down) {
+      Step_Alpha(key == Qt::Key_Up ? 1 : -1);
+      return true;
+    }
+  }
+  if (watched == central_ && (event->type() == QEvent::Resize || Pixel_Ratio_Changed(*event))) {
     Lay_Out();
   } else if (watched == picture_widget_ && Picture_Pointer_Event(event)) {
     return true;
@@ -319,6 +399,61 @@ void Main_Window::Show_Picture_Controls() {
   results_label_->setVisible(win.Display_Results_Visible);
 }
 
+void Main_Window::keyPressEvent(QKeyEvent* event) {
+  // Arrow keys not taken by a control (the picture has the keyboard): the angle shown.
+  if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) {
+    Step_Alpha(event->key() == Qt::Key_Up ? 1 : -1);
+    return;
+  }
+  QMainWindow::keyPressEvent(event);
+}
+
+void Main_Window::dragEnterEvent(QDragEnterEvent* event) {
+  if (!app_.win.Busy && !Dragged_File(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void Main_Window::dropEvent(QDropEvent* event) {
+  const QString path = Dragged_File(event->mimeData());
+  if (app_.win.Busy || path.isEmpty()) return;
+  event->acceptProposedAction();
+  // The dialog opens once the drop has ended, not inside it.
+  QTimer::singleShot(0, this, [this, path] { Open_Dropped(path); });
+}
+
+void Main_Window::Open_Dropped(const QString& path) {
+  if (app_.win.Busy) return;
+  Open_Dropped_File(app_, path.toStdString());
+  Refresh();
+}
+
+void Main_Window::Show_Recent_Files() {
+  const std::vector<std::string>& recent = app_.win.Recent_Files;
+  if (recent_menu_ != nullptr && recent != shown_recent_) {
+    recent_menu_->clear();
+    for (std::size_t i = 0; i < recent.size(); ++i) {
+      QAction* action = recent_menu_->addAction(QString::fromStdString(Recent_File_Caption(i, recent[i])));
+      action->setToolTip(QString::fromStdString(recent[i]));
+      action->setStatusTip(QString::fromStdString(recent[i]));
+      connect(action, &QAction::triggered, this, [this, i] {
+        if (app_.win.Busy) return;
+        Open_Recent_File(app_, i);
+        Refresh();
+      });
+    }
+    recent_menu_->setToolTipsVisible(true);
+    shown_recent_ = recent;
+  }
+  if (recent_menu_ != nullptr) recent_menu_->setEnabled(Recent_Files_Enabled(app_) && !app_.win.Busy);
+  if (!settings_file_.isEmpty() && recent != saved_recent_) {
+    QSettings settings(settings_file_, QSettings::IniFormat);
+    QStringList paths;
+    for (const auto& path : recent) paths << QString::fromStdString(path);
+    settings.setValue(Recent_Files_Key, paths);
+    settings.sync();
+    saved_recent_ = recent;
+  }
+}
+
 void Main_Window::Refresh() {
   const Airfoil_Store& st = app_.st;
   const Main_Window_State& win = app_.win;
@@ -336,9 +471,14 @@ void Main_Window::Refresh() {
     const QSignalBlocker block(button);
     button->setEnabled(Slot_Button_Enabled(app_, s));
     button->setChecked(st.Airfoil == s);
+    button->setToolTip(QString::fromStdString(Slot_Button_Tip(app_, s)));
   }
   Show_Bar(scale_bar_, win.Scale_Adjust_Bar);
   Show_Bar(alpha_bar_, win.Alpha_Adjust_Bar);
+  const QString angle = QString::fromStdString(Alpha_Bar_Text(app_));
+  alpha_label_->setText(angle);
+  alpha_bar_->setToolTip(angle);
+  Show_Recent_Files();
   Show_Picture_Controls();
   progress_->setVisible(win.Progress.Visible);
   progress_->raise();

@@ -9,6 +9,8 @@
 #include <QScrollBar>
 #include <array>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "commands/menu.h"
 #include "core/app.h"
@@ -47,13 +49,17 @@ class Progress_Widget : public QWidget {
 
 class Main_Window : public QMainWindow {
  public:
-  Main_Window(App& app, Image_Surface& picture);
+  // `settings_file`: where File > "Recent Airfoils" is kept between runs (QSettings, INI
+  // format); empty: the list lasts only while the program runs.
+  Main_Window(App& app, Image_Surface& picture, const QString& settings_file = {});
   ~Main_Window() override;
 
   // Re-reads the store and the window state into the widgets.
   void Refresh();
   // Runs a menu command (nothing while an analysis is running).
   void Run(Command command);
+  // Opens a file as the File command of its kind would, without the chooser (a dropped file).
+  void Open_Dropped(const QString& path);
 
   QAction* Action(Command command) const { return actions_.at(command); }
   QScrollBar* Scale_Bar() const { return scale_bar_; }
@@ -63,10 +69,16 @@ class Main_Window : public QMainWindow {
   Picture_Widget* Picture() const { return picture_widget_; }
   QLabel* Results_Label() const { return results_label_; }
   QPushButton* Option_Button(int index) const { return option_buttons_.at(static_cast<std::size_t>(index)); }
+  QMenu* Recent_Menu() const { return recent_menu_; }
+  // The angle the angle-of-attack bar stands at.
+  QLabel* Alpha_Label() const { return alpha_label_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void Build_Menus();
@@ -79,6 +91,10 @@ class Main_Window : public QMainWindow {
   // Re-reads the controls inside the picture: the segment buttons, the pointer shape and
   // the probe label.
   void Show_Picture_Controls();
+  // The Recent Airfoils menu follows the window's list, and the settings keep it.
+  void Show_Recent_Files();
+  // Moves the angle bar by calculated angles (arrow keys, mouse wheel).
+  void Step_Alpha(int steps);
 
   App& app_;
   Image_Surface& picture_;
@@ -92,6 +108,11 @@ class Main_Window : public QMainWindow {
   std::array<QPushButton*, 6> option_buttons_{};
   QLabel* results_label_ = nullptr;
   QWidget* splash_ = nullptr;
+  QMenu* recent_menu_ = nullptr;
+  QLabel* alpha_label_ = nullptr;
+  QString settings_file_;
+  std::vector<std::string> shown_recent_;  // what the Recent Airfoils menu lists
+  std::vector<std::string> saved_recent_;  // what the settings file holds
   int top_row_height_ = 48;
   bool quitting_ = false;
 };

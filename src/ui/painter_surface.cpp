@@ -3,8 +3,12 @@
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
 #include <QSaveFile>
+#include <QSvgGenerator>
 #include <algorithm>
+#include <cmath>
 
 namespace corvane::ui {
 
@@ -108,11 +112,15 @@ void Image_Surface::Clear() {
   Changed();
 }
 
-void Image_Surface::Resize(int width, int height) {
+void Image_Surface::Resize(int width, int height, double pixel_ratio) {
   End_Painting();
   width_ = std::max(0, width);
   height_ = std::max(0, height);
-  image_ = QImage(std::max(1, width_), std::max(1, height_), QImage::Format_RGB32);
+  pixel_ratio_ = pixel_ratio > 0 ? pixel_ratio : 1;
+  const auto device = [&](int logical) { return std::max(1, static_cast<int>(std::lround(logical * pixel_ratio_))); };
+  image_ = QImage(device(width_), device(height_), QImage::Format_RGB32);
+  image_.setDevicePixelRatio(pixel_ratio_);
+  // Text is measured at 96 dots per inch of the logical size, whatever the ratio.
   image_.setDotsPerMeterX(3780);
   image_.setDotsPerMeterY(3780);
   image_.fill(Qt::white);
@@ -124,16 +132,70 @@ const QImage& Image_Surface::Image() {
   return image_;
 }
 
-bool Image_Surface::Save_Bitmap(const QString& path) {
+bool Image_Surface::Save_Image(const QString& path, const char* format) {
   // A device cannot be replaced: it is written straight.
   const QFileInfo target(path);
-  if (target.exists() && !target.isFile()) return Image().save(path, "BMP");
+  if (target.exists() && !target.isFile()) return Image().save(path, format);
   // The whole picture goes to a temporary file beside the target, which replaces it only
   // once complete; a failed write discards it.
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || !Image().save(&file, "BMP")) return false;
+  if (!file.open(QIODevice::WriteOnly) || !Image().save(&file, format)) return false;
   return file.commit();
 }
+
+// ---- Vector_Surface ----------------------------------------------------------------
+
+namespace {
+
+std::unique_ptr<QPaintDevice> Vector_Device(Vector_Surface::Format format, QIODevice& output, int width,
+                                            int height) {
+  constexpr int Dots_Per_Inch = 96;  // the pictures' own, so text measures the same
+  if (format == Vector_Surface::Format::Svg) {
+    auto svg = std::make_unique<QSvgGenerator>();
+    svg->setOutputDevice(&output);
+    svg->setResolution(Dots_Per_Inch);
+    svg->setSize(QSize(width, height));
+    svg->setViewBox(QRect(0, 0, width, height));
+    svg->setTitle("Corvane");
+    return svg;
+  }
+  auto pdf = std::make_unique<QPdfWriter>(&output);
+  pdf->setResolution(Dots_Per_Inch);
+  pdf->setCreator("Corvane");
+  const QSizeF points(width * 72.0 / Dots_Per_Inch, height * 72.0 / Dots_Per_Inch);
+  pdf->setPageLayout(QPageLayout(QPageSize(points, QPageSize::Point, QString(), QPageSize::ExactMatch),
+                                 QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+  return pdf;
+}
+
+}  // namespace
+
+Vector_Surface::Vector_Surface(Format format, QIODevice& device, const Image_Surface& like)
+    : Painter_Surface(like.Font(), like.Fore_Color()),
+      kind_(like.Kind()),
+      width_(std::max(1, static_cast<int>(like.Scale_Width()))),
+      height_(std::max(1, static_cast<int>(like.Scale_Height()))),
+      device_(Vector_Device(format, device, width_, height_)) {
+  Set_Draw_Width(like.Draw_Width());
+  painter_.begin(device_.get());
+  painter_.setRenderHint(QPainter::Antialiasing);
+  painter_.setRenderHint(QPainter::TextAntialiasing);
+}
+
+Vector_Surface::~Vector_Surface() {
+  if (painter_.isActive()) painter_.end();
+}
+
+void Vector_Surface::Paint(const std::function<void(QPainter&)>& operation) {
+  if (painter_.isActive()) operation(painter_);
+}
+
+void Vector_Surface::Clear() {
+  if (painter_.isActive()) painter_.fillRect(QRectF(0, 0, width_, height_), Qt::white);
+  Home();
+}
+
+bool Vector_Surface::Finish() { return painter_.isActive() && painter_.end(); }
 
 // ---- Printer_Surface ---------------------------------------------------------------
 

@@ -1,5 +1,6 @@
 // Output surfaces for the window system: the shared QPainter-based drawing, the kept image
-// of the main and chart pictures, and the printer page.
+// of the main and chart pictures, the vector pages (SVG, PDF) a picture is saved as, and the
+// printer page.
 #pragma once
 
 #include <QFont>
@@ -60,7 +61,9 @@ class Painter_Surface : public Output_Surface {
 };
 
 // The main picture and the chart picture: the drawing is kept in an image, shown again
-// without redrawing when uncovered, and can be saved as a bitmap.
+// without redrawing when uncovered, and can be saved as a bitmap. The image holds the
+// screen's device pixels: its logical size (the scale width and height every drawing routine
+// works in) times the device pixel ratio, so the picture stays sharp on dense screens.
 class Image_Surface : public Painter_Surface {
  public:
   explicit Image_Surface(Surface_Kind kind);
@@ -71,15 +74,19 @@ class Image_Surface : public Painter_Surface {
   double Scale_Width() const override { return width_; }
   double Scale_Height() const override { return height_; }
 
-  // New size in pixels; a size of zero or less keeps an empty picture.
-  void Resize(int width, int height);
+  // New logical size in pixels, drawn at `pixel_ratio` device pixels per pixel; a size of
+  // zero or less keeps an empty picture.
+  void Resize(int width, int height, double pixel_ratio = 1);
+  double Pixel_Ratio() const { return pixel_ratio_; }
   // Called whenever the kept drawing changes (so the widget showing it can repaint, also
   // while a modal dialog draws on it). Empty: nobody is told.
   void Set_Change_Handler(std::function<void()> handler) { on_change_ = std::move(handler); }
   // The kept drawing, ready to be shown.
   const QImage& Image();
   // Writes the kept drawing as a bitmap file, whole or not at all; false when it failed.
-  bool Save_Bitmap(const QString& path);
+  bool Save_Bitmap(const QString& path) { return Save_Image(path, "BMP"); }
+  // The same in a raster format Qt writes ("BMP", "PNG").
+  bool Save_Image(const QString& path, const char* format);
 
  protected:
   void Paint(const std::function<void(QPainter&)>& operation) override;
@@ -97,6 +104,35 @@ class Image_Surface : public Painter_Surface {
   std::unique_ptr<QPainter> painter_;
   int width_ = 0;
   int height_ = 0;
+  double pixel_ratio_ = 1;
+};
+
+// A picture drawn anew as vectors: an SVG or PDF page of a picture's size, which the drawing
+// routines draw on as on the picture itself (same kind, size, font and text metrics).
+class Vector_Surface : public Painter_Surface {
+ public:
+  enum class Format { Svg, Pdf };
+  // Writes to `device` (open for writing) when finished; `like` gives kind, size and font.
+  Vector_Surface(Format format, QIODevice& device, const Image_Surface& like);
+  ~Vector_Surface() override;
+
+  Surface_Kind Kind() const override { return kind_; }
+  void Clear() override;
+  double Scale_Width() const override { return width_; }
+  double Scale_Height() const override { return height_; }
+  // Ends the page and writes it; false when the device could not take it.
+  bool Finish();
+
+ protected:
+  void Paint(const std::function<void(QPainter&)>& operation) override;
+  const QPaintDevice& Metrics_Device() const override { return *device_; }
+
+ private:
+  Surface_Kind kind_;
+  int width_;
+  int height_;
+  std::unique_ptr<QPaintDevice> device_;
+  QPainter painter_;
 };
 
 // The printer page. Drawing is recorded and played onto the printer when the document is

@@ -21,7 +21,10 @@ struct Program {
   std::unique_ptr<Main_Window> window;
 
   // Start-up: the folders, the defaults, the dialog views and the main window.
-  Program(const std::string& program_folder, const std::string& working_folder);
+  // `settings_file`: where the main window keeps its list of recent files between runs;
+  // empty: nowhere.
+  Program(const std::string& program_folder, const std::string& working_folder,
+          const std::string& settings_file = {});
 };
 
 }  // namespace corvane::ui

@@ -1,16 +1,17 @@
 #include "ui/qt_services.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
-#include <QUrl>
+#include <QScreen>
+#include <QSaveFile>
 
 #include "core/dialog.h"
 #include "core/runtime_error.h"
+#include "ui/dialog_support.h"
 
 namespace corvane::ui {
 
@@ -25,6 +26,9 @@ QString Text(const std::string& text) {
 const QString Program_Title = QStringLiteral("Corvane");
 
 }  // namespace
+
+// A help window without an owner window goes with the services.
+Qt_Services::~Qt_Services() { delete help_.data(); }
 
 Answer Qt_Services::Message(const std::string& text, Buttons buttons, Icon icon, const std::string& title) {
   QMessageBox box(parent_);
@@ -108,13 +112,22 @@ File_Choice Qt_Services::Choose_File(const File_Request& request) {
   QApplication::restoreOverrideCursor();
   if (!chosen) return {File_Outcome::Cancelled, {}, {}};
   const QString path = dialog.selectedFiles().first();
-  return {File_Outcome::Chosen, path.toStdString(), QFileInfo(path).absolutePath().toStdString()};
+  const int filter = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;
+  return {File_Outcome::Chosen, path.toStdString(), QFileInfo(path).absolutePath().toStdString(), filter};
 }
 
 void Qt_Services::Open_Document(const std::string& path) {
   const QString file = QString::fromStdString(path);
   if (!QFileInfo::exists(file)) Raise(err::File_Not_Found);
-  if (!QDesktopServices::openUrl(QUrl::fromLocalFile(file))) Raise(err::Path_File_Access);
+  // Over a modal dialog the window must belong to it, or the dialog would block it.
+  QWidget* owner = QApplication::activeModalWidget();
+  if (owner == nullptr) owner = parent_;
+  if (help_ == nullptr) {
+    help_ = new Help_Window(owner);
+  } else if (help_->parentWidget() != owner) {
+    help_->setParent(owner, help_->windowFlags());
+  }
+  help_->Show_Page(file);
 }
 
 void Qt_Services::Show_Modal(Modal_Dialog& dialog) {
@@ -125,6 +138,9 @@ void Qt_Services::Show_Modal(Modal_Dialog& dialog) {
   if (dialog.Closed()) return;
   std::unique_ptr<QDialog> view = found->second(dialog, parent_);
   view->setWindowTitle(QString::fromStdString(dialog.Caption()));
+  if (const QScreen* screen = parent_ != nullptr ? parent_->screen() : QGuiApplication::primaryScreen()) {
+    Fit_To_Screen(*view, screen->availableGeometry());
+  }
   QApplication::setOverrideCursor(Qt::ArrowCursor);
   view->exec();
   QApplication::restoreOverrideCursor();
@@ -146,8 +162,28 @@ void Qt_Services::Set_Busy_Pointer(bool busy) {
 }
 
 bool Qt_Services::Save_Picture(Output_Surface& picture, const std::string& path) {
+  return Save_Picture_As(picture, path, Picture_Format::Bitmap, {});
+}
+
+bool Qt_Services::Save_Picture_As(Output_Surface& picture, const std::string& path, Picture_Format format,
+                                  const std::function<void(Output_Surface&)>& redraw) {
   auto* image = dynamic_cast<Image_Surface*>(&picture);
-  return image != nullptr && image->Save_Bitmap(QString::fromStdString(path));
+  if (image == nullptr) return false;
+  const QString file = QString::fromStdString(path);
+  switch (format) {
+    case Picture_Format::Bitmap: return image->Save_Image(file, "BMP");
+    case Picture_Format::Png: return image->Save_Image(file, "PNG");
+    case Picture_Format::Svg:
+    case Picture_Format::Pdf: break;
+  }
+  if (!redraw) return false;
+  // The page goes to a temporary file beside the target, which replaces it once complete.
+  QSaveFile output(file);
+  if (!output.open(QIODevice::WriteOnly)) return false;
+  Vector_Surface page(format == Picture_Format::Svg ? Vector_Surface::Format::Svg : Vector_Surface::Format::Pdf,
+                      output, *image);
+  redraw(page);
+  return page.Finish() && output.commit();
 }
 
 bool Qt_Services::Printer_Dialog() {

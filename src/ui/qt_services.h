@@ -1,8 +1,9 @@
-// The services over Qt: message boxes, input dialogs, file dialogs, the desktop's browser,
-// modal dialog views, the event loop and the printer.
+// The services over Qt: message boxes, input dialogs, file dialogs, the help window, modal
+// dialog views, the event loop and the printer.
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <map>
@@ -10,6 +11,7 @@
 #include <typeindex>
 
 #include "core/services.h"
+#include "ui/help_window.h"
 #include "ui/painter_surface.h"
 
 namespace corvane::ui {
@@ -20,6 +22,9 @@ class Qt_Services : public Services {
   using View_Factory = std::function<std::unique_ptr<QDialog>(Modal_Dialog&, QWidget* parent)>;
 
   Qt_Services() = default;
+  ~Qt_Services() override;
+  Qt_Services(const Qt_Services&) = delete;
+  Qt_Services& operator=(const Qt_Services&) = delete;
 
   void Set_Parent(QWidget* parent) { parent_ = parent; }
   // Called before events are let through during a long command, so the window shows the
@@ -50,9 +55,15 @@ class Qt_Services : public Services {
   }
   void Printer_New_Page() override { printer_.New_Page(); }
   bool Save_Picture(Output_Surface& picture, const std::string& path) override;
+  bool Save_Picture_As(Output_Surface& picture, const std::string& path, Picture_Format format,
+                       const std::function<void(Output_Surface&)>& redraw) override;
 
   // Converts the "desc|pattern|desc|pattern|" filter form to Qt's name filters.
   static QStringList Name_Filters(const std::string& filter);
+
+  // The help window, once a page has been opened (it stays until the program ends, or until
+  // the dialog it was opened over closes).
+  Help_Window* Help() const { return help_; }
 
  private:
   QWidget* parent_ = nullptr;
@@ -60,6 +71,7 @@ class Qt_Services : public Services {
   std::map<std::type_index, View_Factory> views_;
   Printer_Surface printer_;
   int busy_depth_ = 0;
+  QPointer<Help_Window> help_;
 };
 
 }  // namespace corvane::ui

@@ -387,7 +387,7 @@ TEST(Cli_Matches_Window, Every_Output) {
       {"--dxf out", dxf(Dxf_Form::Continuous_Polyline, nullptr, nullptr, nullptr, nullptr)},
       {"--dxf out --dxf-form 2dpolyline --dxf-chord 2.5", dxf(Dxf_Form::Polyline_2d, "2.5", nullptr, nullptr, nullptr)},
       {"--dxf out --dxf-form line --dxf-origin 1,-2,0.5", dxf(Dxf_Form::Line, nullptr, "1", "-2", "0.5")},
-      {"--polar out", cli::Polar_Csv_Text(t.st())},
+      {"--polar out", Polar_Csv_Text(t.st())},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.arguments);
@@ -413,7 +413,7 @@ TEST(Cli_Matches_Window, Polar_Of_The_Constant_Lift_Mode_Carries_The_Speed_Of_Ea
   Temp_Folder folder;
   const Cli_Run run = Run_Cli("naca2412 --viscous --constant-lift 40:150 --polar -", folder);
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.out, cli::Polar_Csv_Header(true) + cli::Polar_Csv_Rows(t.st(), true));
+  EXPECT_EQ(run.out, Polar_Csv_Header(true) + Polar_Csv_Rows(t.st(), Loaded_Slots(t.st()), true));
   const auto rows = testing::Csv_Rows(run.out);
   ASSERT_EQ(rows.size(), 10u);
   EXPECT_EQ(rows[0].back(), "speed_ft_s");

@@ -24,6 +24,15 @@ TEST(Typed_Entry, Takes_A_Number_In_Range_And_Ignores_Anything_Else) {
   EXPECT_EQ(t.services.prompts.front(), "Minimum Angle of Attack");
 }
 
+TEST(Typed_Entry, Tells_The_Range_For_A_Non_Number_When_Asked_To) {
+  testing::Test_App t;
+  t.services.prompt_answers = {"abc", "  ", "", "7x", "9"};
+  for (int k = 0; k < 5; ++k) EXPECT_FALSE(Typed_Entry(t.app, "Thickness", 6, 8, "6 and 8.", Non_Numeric::Tell_Range));
+  const std::string range = "The allowable range is between\r\n6 and 8.";
+  // Letters, digits with letters and a number out of range are told; an empty or blank answer is Cancel.
+  EXPECT_EQ(t.services.Message_Texts(), (std::vector<std::string>{range, range, range}));
+}
+
 TEST(Slot_Snapshot, Restores_The_Shape_And_Name) {
   testing::Test_App t;
   t.Fill_Slot(1, "Before", 21);

@@ -10,6 +10,7 @@
 
 #include "commands/main_commands.h"
 #include "commands/menu.h"
+#include "core/messages.h"
 #include "test_app.h"
 
 namespace corvane {
@@ -362,7 +363,12 @@ TEST(Naca_4_5_Generator, Typed_Values_In_Range_Move_The_Bars_And_Others_Change_N
   g.dialog.MaxMeanPosition_Click();
   EXPECT_EQ(g.t.services.prompts, (std::vector<std::string>{"Thickness", "Displacement", "Thickness",
                                                              "Chord Position", "Displacement", "Chord Position"}));
-  EXPECT_TRUE(g.t.services.messages.empty());
+  // Every refused answer but Cancel is told the range the box takes.
+  EXPECT_EQ(g.t.services.Message_Texts(),
+            (std::vector<std::string>{msg::Allowable_Range("6 and 25."), msg::Allowable_Range("0 and 8."),
+                                      msg::Allowable_Range("6 and 25."), msg::Allowable_Range("0 and 8."),
+                                      msg::Allowable_Range("0 and 70.")}));
+  g.t.services.messages.clear();
   EXPECT_EQ(g.dialog.Thickness(), "12.0");
   EXPECT_EQ(g.dialog.Thickness_Bar().Value, 120);
   EXPECT_EQ(g.dialog.MaxMean_Bar().Value, 0);

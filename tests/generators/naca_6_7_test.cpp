@@ -529,7 +529,13 @@ TEST(Naca_6_7_Generator, Typed_Values_In_Range_Move_The_Bars_And_Others_Change_N
             (std::vector<std::string>{"Thickness", "Thickness", "Thickness", "Thickness", "Design Lift Coefficient",
                                       "Design Lift Coefficient", "Mean Line Designation", "Mean Line Designation",
                                       "Mean Line Designation"}));
-  EXPECT_TRUE(g.t.services.messages.empty());
+  // Every refused answer but Cancel is told the range the box takes.
+  const auto thickness = msg::Allowable_Range("6 and 21.");
+  const auto lift = msg::Allowable_Range("-1 and 1.");
+  const auto mean_line = msg::Allowable_Range("0 and 1.");
+  EXPECT_EQ(g.t.services.Message_Texts(),
+            (std::vector<std::string>{thickness, thickness, thickness, lift, lift, mean_line, mean_line, mean_line}));
+  g.t.services.messages.clear();
   EXPECT_EQ(g.dialog.Thickness(), "12.0");
   EXPECT_EQ(g.dialog.Thickness_Bar().Value, 120);
   EXPECT_EQ(g.dialog.Design_Lift(1), "0.000");

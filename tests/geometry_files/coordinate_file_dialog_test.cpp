@@ -124,6 +124,28 @@ TEST_F(Dialog_Fixture, Reads_A_File_And_OK_Stores_It_In_The_Slot) {
   EXPECT_FALSE(t.picture.Of_Kind(Drawn::Kind::Line).empty()) << "and the main view shows the airfoil";
 }
 
+TEST_F(Dialog_Fixture, OK_After_A_Failed_Open_Shows_The_Kept_Airfoil_But_A_Table_Emptied_By_Hand_Empties_The_Slot) {
+  t.Fill_Slot(0, "Kept", 21);
+  const auto xs = t.st().Foil_X[0];
+  const std::string broken = Write("broken.dat", "Broken\n10 10\n");  // a mixed layout cut short
+  Open(broken, [&](Coordinate_File_Dialog& d) {
+    EXPECT_EQ(d.Table().Count(), 0);
+    d.OK_Click();
+    EXPECT_TRUE(d.Closed());
+  });
+  EXPECT_EQ(t.st().Foil_Data_Count[0], 21);
+  EXPECT_EQ(t.st().Foil_X[0], xs);
+  EXPECT_FALSE(t.picture.Of_Kind(Drawn::Kind::Line).empty()) << "the kept airfoil is shown again";
+
+  Open(Selig, [&](Coordinate_File_Dialog& d) {
+    t.services.answers = {Answer::Yes};
+    d.Delete_All_Click();
+    EXPECT_EQ(d.Table().Count(), 0);
+    d.OK_Click();
+  });
+  EXPECT_FALSE(t.st().Slot_Filled(0)) << "OK on a list the user deleted leaves the slot empty";
+}
+
 TEST_F(Dialog_Fixture, Reads_The_Mixed_Layout) {
   Open(Mixed, [&](Coordinate_File_Dialog& d) { d.OK_Click(); });
   ASSERT_EQ(t.st().Foil_Data_Count[0], 121);
@@ -181,8 +203,10 @@ TEST_F(Dialog_Fixture, A_File_That_Fails_Empties_The_Table) {
     d.OK_Click();
     EXPECT_TRUE(d.Closed());
   });
-  EXPECT_FALSE(t.st().Slot_Filled(0)) << "OK on an empty list leaves the slot empty";
-  EXPECT_TRUE(t.st().Dialog_OK) << "and nothing was analysed";
+  // Nothing was read: OK leaves the slot as it was, as Cancel would.
+  EXPECT_EQ(t.st().Foil_Data_Count[0], 21);
+  EXPECT_EQ(t.st().Airfoil_Name[0], "Before");
+  EXPECT_FALSE(t.st().Dialog_OK);
 }
 
 TEST_F(Dialog_Fixture, A_File_Over_250_Points_Is_Re_Spaced_On_Yes_And_Refused_On_No) {

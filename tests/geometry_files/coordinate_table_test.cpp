@@ -76,6 +76,26 @@ TEST_F(Table_Fixture, Typing_Into_An_Emptied_Cell_Stores_The_Number_When_The_Cel
   EXPECT_TRUE(t.services.messages.empty());
 }
 
+TEST_F(Table_Fixture, A_Refused_Key_Says_What_A_Cell_Takes) {
+  Load_Five();
+  table.Cell_Click(2, 1);
+  EXPECT_EQ(table.Typing_Hint(), "");
+  for (const char key : {'a', 'E', ',', ' '}) {
+    Type(std::string(1, key));
+    EXPECT_EQ(table.Typing_Hint(), msg::Cell_Keys) << key;
+  }
+  EXPECT_EQ(table.Cell(2, 1), "0.500000") << "the cell keeps its text";
+  Type("1");
+  EXPECT_EQ(table.Typing_Hint(), "") << "a key taken clears it";
+  Type("x");
+  table.Key_Press(Coordinate_Table::Backspace_Key);
+  EXPECT_EQ(table.Typing_Hint(), "");
+  Type("x");
+  table.Cell_Click(3, 2);
+  EXPECT_EQ(table.Typing_Hint(), "") << "so does another cell";
+  EXPECT_TRUE(t.services.messages.empty()) << "a hint, not a message box at every key";
+}
+
 TEST_F(Table_Fixture, A_Second_Decimal_Point_Is_Refused_And_The_Text_Restored) {
   Load_Five();
   table.Cell_Click(4, 2);

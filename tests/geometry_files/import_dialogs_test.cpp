@@ -163,9 +163,10 @@ TEST_F(Import_Fixture, Dxf_A_Refused_File_Leaves_An_Empty_Table) {
     d.Open_Click();
     EXPECT_EQ(t.services.Message_Texts().back(), msg::Dxf_No_Entity());
     EXPECT_EQ(d.Table().Count(), 0);
-    d.OK_Click();  // an empty list empties the slot
+    d.OK_Click();  // nothing was read: OK leaves the slot as it was
   });
-  EXPECT_FALSE(t.st().Slot_Filled(0));
+  EXPECT_EQ(t.st().Foil_Data_Count[0], 21);
+  EXPECT_EQ(t.st().Airfoil_Name[0], "Before");
 }
 
 TEST_F(Import_Fixture, Dxf_A_Cancelled_Chooser_Shows_The_Slot_Points_Again) {

@@ -353,6 +353,34 @@ TEST_F(Polar_Test, Starts_Where_Lift_Stops_Falling_And_Ends_At_Maximum_Lift) {
   EXPECT_NEAR(curve[2].y2, end.Y, 1e-9);
 }
 
+// An angle whose boundary layer failed keeps zero coefficients in the store; neither chart
+// takes them for results.
+TEST_F(Polar_Test, An_Angle_Without_Boundary_Layer_Is_Left_Out_Of_Both_Charts) {
+  st().Display_Symbols = false;
+  Set(st().Lift_Coef, 0, {-0.35, -0.1, 0.2, 0.5, 0, 1.0, 1.2, 1.3, 1.42});
+  Set(st().Drag_Coef, 0, {0.0065, 0.0061, 0.0063, 0.007, 0, 0.0095, 0.012, 0.0183, 0.03});
+  Set(st().Pitch_Coef, 0, {-0.05, -0.05, -0.05, -0.05, 0, -0.05, -0.05, -0.05, -0.05});
+  st().Angle_State[0][4] = Angle_Status::Boundary_Layer_Failed;
+
+  GraphPolar(t.app, chart, 2);
+  EXPECT_DOUBLE_EQ(st().Chart_Left, 0.005);  // not pulled to zero by the failed angle
+  const auto polar = Lines_In(chart, RGB{0, 1, 0});
+  ASSERT_EQ(polar.size(), 6u);  // the failed angle is passed over, not drawn to
+  const Frame_Point before = Chart_Point(st(), 0.007, 0.5, chart);
+  const Frame_Point after = Chart_Point(st(), 0.0095, 1.0, chart);
+  EXPECT_NEAR(polar[3].x1, before.X, 1e-9);
+  EXPECT_NEAR(polar[3].y1, before.Y, 1e-9);
+  EXPECT_NEAR(polar[3].x2, after.X, 1e-9);
+  EXPECT_NEAR(polar[3].y2, after.Y, 1e-9);
+
+  for (const RGB color : {RGB{0, 0, 255}, RGB{255, 0, 0}, RGB{0, 255, 0}}) {
+    chart.Clear();
+    GraphAlpha(t.app, chart);
+    // Eight segments between nine angles, less the two that meet the failed one.
+    EXPECT_EQ(Lines_In(chart, color).size(), 6u) << color.Red << color.Green << color.Blue;
+  }
+}
+
 TEST_F(Polar_Test, Three_Airfoils_In_Their_Greens) {
   Test_App three;
   Set_Sweep(three.st(), -4, 12, 9);

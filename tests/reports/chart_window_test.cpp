@@ -283,7 +283,9 @@ TEST_F(Readout_Test, Save_Proposes_The_Charts_Name_And_Writes_The_Picture) {
     const File_Request& request = t.services.file_requests[0];
     EXPECT_EQ(request.Mode, File_Mode::Save);
     EXPECT_EQ(request.Proposed_Name, c.proposed);
-    EXPECT_EQ(request.Filter, "All Files (*.*)|*.*|Text Files(*.bmp)|*.bmp|");
+    EXPECT_EQ(request.Filter,
+              "All Files (*.*)|*.*|Text Files(*.bmp)|*.bmp|PNG Files(*.png)|*.png|SVG Files(*.svg)|*.svg|"
+              "PDF Files(*.pdf)|*.pdf|");
     EXPECT_EQ(request.Filter_Index, 2);
     EXPECT_EQ(request.Start_Folder, "/results/");
     EXPECT_EQ(st().Results_Folder, "/elsewhere/");
@@ -296,6 +298,31 @@ TEST_F(Readout_Test, Save_Proposes_The_Charts_Name_And_Writes_The_Picture) {
 
     d.mnuHelp_Click();
     EXPECT_EQ(t.services.opened_documents.back(), st().App_Folder + "Help/" + c.help);
+  }
+}
+
+TEST_F(Readout_Test, Save_As_A_Vector_Page_Draws_The_Chart_Anew_In_The_Format_Named) {
+  Analyse_Slots(t, 2, true);
+  for (const auto kind : {Chart_Kind::Alpha_Plot, Chart_Kind::Drag_Polar, Chart_Kind::Velocity}) {
+    t.services.saved_pictures.clear();
+    Chart_Window_Dialog d(t.app);
+    Open(d, kind);
+    d.Picture_MouseDown(Chart_Window_Dialog::Left_Button, 0.5 * W, 0.5 * H);  // a read-out cursor on the picture
+    t.services.file_choices.push_back({File_Outcome::Chosen, "/elsewhere/chart", "/elsewhere/", 4});
+    d.mnuSaveImage_Click();
+    ASSERT_EQ(t.services.saved_pictures.size(), 1u);
+    const auto& saved = t.services.saved_pictures[0];
+    EXPECT_EQ(saved.path, "/elsewhere/chart.svg");
+    EXPECT_EQ(saved.format, Picture_Format::Svg);
+    EXPECT_EQ(saved.vector_page.Kind(), Surface_Kind::Chart_Picture);
+    EXPECT_EQ(saved.vector_page.Scale_Width(), W);
+    // The chart as drawn, without the cursor of the read-out.
+    Recording_Surface chart{Surface_Kind::Chart_Picture, W, H};
+    Draw_Chart(t.app, kind, chart);
+    EXPECT_EQ(saved.vector_page.Texts(), chart.Texts());
+    EXPECT_EQ(saved.vector_page.Of_Kind(Drawn::Kind::Line).size(), chart.Of_Kind(Drawn::Kind::Line).size());
+    d.Picture_MouseUp(Chart_Window_Dialog::Left_Button, 0.5 * W, 0.5 * H);
+    d.Form_Unload();
   }
 }
 

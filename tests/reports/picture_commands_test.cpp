@@ -81,7 +81,9 @@ TEST(Save_Image_Command, Saves_The_Main_Picture_Under_The_Airfoils_Name) {
   const File_Request& request = t.services.file_requests[0];
   EXPECT_EQ(request.Mode, File_Mode::Save);
   EXPECT_EQ(request.Proposed_Name, "First.bmp");
-  EXPECT_EQ(request.Filter, "All Files (*.*)|*.*|Text Files(*.bmp)|*.bmp|");
+  EXPECT_EQ(request.Filter,
+              "All Files (*.*)|*.*|Text Files(*.bmp)|*.bmp|PNG Files(*.png)|*.png|SVG Files(*.svg)|*.svg|"
+              "PDF Files(*.pdf)|*.pdf|");
   EXPECT_EQ(request.Filter_Index, 2);
   EXPECT_EQ(request.Start_Folder, "/results/");
   EXPECT_EQ(t.st().Results_Folder, "/pictures/");
@@ -113,6 +115,60 @@ TEST(Save_Image_Command, Failures_Name_The_File_Or_The_Invalid_Name) {
   Run_Command(t.app, cmd::Save_Image);
   EXPECT_EQ(t.services.file_requests.size(), requests);
   EXPECT_EQ(t.services.Message_Texts(), std::vector<std::string>{msg::Invalid_File_Name()});
+}
+
+TEST(Save_Image_Command, The_Name_Or_The_Filter_Chosen_Says_The_Format) {
+  struct Case {
+    std::string chosen;
+    int filter;  // as the chooser reports it; 0: not known, the one proposed counts
+    Picture_Target target;
+  };
+  const Case cases[] = {
+      {"/p/main.png", 2, {"/p/main.png", Picture_Format::Png}},  // the name wins over the filter
+      {"/p/main.PNG", 1, {"/p/main.PNG", Picture_Format::Png}},
+      {"/p/main.Svg", 3, {"/p/main.Svg", Picture_Format::Svg}},
+      {"/p/main.pdf", 0, {"/p/main.pdf", Picture_Format::Pdf}},
+      {"/p/main.bmp", 4, {"/p/main.bmp", Picture_Format::Bitmap}},
+      {"/p/main", 3, {"/p/main.png", Picture_Format::Png}},
+      {"/p/main", 4, {"/p/main.svg", Picture_Format::Svg}},
+      {"/p/main", 5, {"/p/main.pdf", Picture_Format::Pdf}},
+      {"/p/main", 0, {"/p/main.bmp", Picture_Format::Bitmap}},
+      {"/p/main.jpg", 1, {"/p/main.jpg.bmp", Picture_Format::Bitmap}},  // never BMP data under another name
+      {"/p.svg/main", 1, {"/p.svg/main.bmp", Picture_Format::Bitmap}},
+  };
+  for (const auto& c : cases) {
+    Test_App t;
+    Analyse_Slots(t, 1);
+    t.services.messages.clear();
+    t.services.file_choices.push_back({File_Outcome::Chosen, c.chosen, "/p/", c.filter});
+    Run_Command(t.app, cmd::Save_Image);
+    ASSERT_EQ(t.services.saved_pictures.size(), 1u) << c.chosen;
+    EXPECT_EQ(t.services.saved_pictures[0].path, c.target.path) << c.chosen;
+    EXPECT_EQ(t.services.saved_pictures[0].format, c.target.format) << c.chosen;
+    EXPECT_EQ(t.services.Message_Texts(), std::vector<std::string>{c.target.path}) << "the path written is shown";
+  }
+}
+
+TEST(Save_Image_Command, A_Vector_Page_Gets_The_Main_View_Drawn_Anew) {
+  for (const auto format : {Picture_Format::Svg, Picture_Format::Pdf}) {
+    Test_App t;
+    Analyse_Slots(t, 1);
+    Run_Command(t.app, cmd::View_Gamma);
+    const auto shown = t.picture.drawn;
+    const auto lines = t.picture.Of_Kind(Drawn::Kind::Line).size();
+    ASSERT_GT(lines, 50u);
+    t.services.file_choices.push_back(
+        {File_Outcome::Chosen, format == Picture_Format::Svg ? "/p/a.svg" : "/p/a.pdf", "/p/"});
+    Run_Command(t.app, cmd::Save_Image);
+    ASSERT_EQ(t.services.saved_pictures.size(), 1u);
+    const auto& page = t.services.saved_pictures[0].vector_page;
+    EXPECT_EQ(page.Kind(), Surface_Kind::Main_Picture);
+    EXPECT_EQ(page.clears, 1) << "the header clears the page first";
+    EXPECT_EQ(page.Texts(), t.picture.Texts());
+    EXPECT_EQ(page.Of_Kind(Drawn::Kind::Line).size(), lines);
+    EXPECT_EQ(page.Of_Kind(Drawn::Kind::Circle).size(), t.picture.Of_Kind(Drawn::Kind::Circle).size());
+    EXPECT_EQ(t.picture.drawn.size(), shown.size()) << "the picture itself is left as it was";
+  }
 }
 
 }  // namespace

@@ -200,5 +200,32 @@ TEST(Coefficient_Reports, A_Failed_Angle_Keeps_Its_Marker_In_The_Marker_Column) 
   }
 }
 
+// The window shades the rows of a failed and of a separated angle: the marks name the lines
+// of the table text that show those angles.
+TEST(Coefficient_Reports, Marks_Name_The_Lines_Of_Failed_And_Separated_Angles) {
+  auto st = Make_Store();
+  Viscous_Failed_Angle(*st);
+  const std::string text = Coefficients_Table_Text(*st, 0);
+  std::vector<std::string> lines;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t end = text.find("\r\n", at);
+    lines.push_back(text.substr(at, end - at));
+    at = end + 2;
+  }
+  const auto marks = Coefficients_Table_Marks(*st, 0);
+  ASSERT_EQ(marks.size(), 2u);
+  EXPECT_EQ(marks[0].Status, Polar_Status::Failed);
+  EXPECT_EQ(marks[1].Status, Polar_Status::Separated);
+  EXPECT_EQ(marks[1].Line, marks[0].Line + 1);
+  ASSERT_LT(static_cast<std::size_t>(marks[1].Line), lines.size());
+  EXPECT_EQ(lines[static_cast<std::size_t>(marks[0].Line)].substr(0, 7), "   0.00");
+  EXPECT_EQ(lines[static_cast<std::size_t>(marks[1].Line)].substr(0, 7), "   4.00");
+
+  st->mnuViscous = false;  // inviscid: nothing separates, nothing is marked
+  st->mnuInviscid = true;
+  st->Angle_State[0][1] = Angle_Status::Computed;
+  EXPECT_TRUE(Coefficients_Table_Marks(*st, 0).empty());
+}
+
 }  // namespace
 }  // namespace corvane

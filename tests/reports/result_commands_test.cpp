@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -11,6 +12,7 @@
 #include "core/messages.h"
 #include "report_fixture.h"
 #include "reports/coefficient_report.h"
+#include "reports/polar_csv.h"
 #include "reports/printing.h"
 #include "reports/results_table.h"
 #include "reports/surface_report.h"
@@ -170,6 +172,75 @@ TEST_F(Reports_App, A_Table_That_Cannot_Be_Built_Reports_Its_Command) {
     EXPECT_EQ(t.services.Message_Texts(), std::vector<std::string>{msg::Standard_Error(11, c.routine)});
   }
   EXPECT_TRUE(t.services.shown_dialogs.empty());
+}
+
+TEST_F(Reports_App, Polar_Csv_Holds_The_Airfoils_Asked_For) {
+  const int both[] = {0, 1};
+  const int second[] = {1};
+  EXPECT_EQ(Polar_Csv_Text(st), Polar_Csv_Text_For(st, both));
+  const std::string one = Polar_Csv_Text_For(st, second);
+  EXPECT_EQ(one.find("NACA 2412"), std::string::npos);
+  EXPECT_EQ(std::count(one.begin(), one.end(), '\n'), st.Num_Alpha + 2) << "a header and a row per angle";
+  EXPECT_EQ(one.substr(0, one.find('\n') + 1), Polar_Csv_Text(st).substr(0, one.find('\n') + 1));
+  EXPECT_EQ(Polar_Csv_File_Name(st), "NACA 2412 & Clark Y Polar.csv");
+}
+
+TEST_F(Reports_App, Save_Polar_Csv_Writes_Every_Loaded_Airfoil) {
+  const auto path = (t.folder.path() / "polar.csv").string();
+  t.services.file_choices.push_back({File_Outcome::Chosen, path, t.folder.str()});
+  Run_Command(t.app, cmd::Save_Polar_Csv);
+  ASSERT_EQ(t.services.file_requests.size(), 1u);
+  const File_Request& request = t.services.file_requests[0];
+  EXPECT_EQ(request.Mode, File_Mode::Save);
+  EXPECT_EQ(request.Filter, "All Files (*.*)|*.*|CSV Files(*.csv)|*.csv|");
+  EXPECT_EQ(request.Filter_Index, 2);
+  EXPECT_EQ(request.Proposed_Name, "NACA 2412 & Clark Y Polar.csv");
+  EXPECT_EQ(t.services.Message_Texts(), std::vector<std::string>{path});
+  EXPECT_EQ(Read_File(path), Polar_Csv_Text(st));
+  EXPECT_EQ(st.Results_Folder, t.folder.str());
+
+  st.Foil_Data_Count[1] = 0;  // an empty current slot: nothing
+  Run_Command(t.app, cmd::Save_Polar_Csv);
+  EXPECT_EQ(t.services.file_requests.size(), 1u);
+}
+
+TEST_F(Reports_App, The_Results_Window_Saves_Its_Airfoils_Polar_And_Copies_Its_Text) {
+  const auto path = (t.folder.path() / "one.csv").string();
+  bool csv_offered = false;
+  std::string copied_all, copied_part;
+  t.services.dialog_scripts.push_back([&](Modal_Dialog& d) {
+    auto& table = dynamic_cast<Results_Table_Dialog&>(d);
+    csv_offered = table.Csv_Enabled();
+    t.services.file_choices.push_back({File_Outcome::Chosen, path, t.folder.str()});
+    table.mnuSaveCsv_Click();
+    copied_all = table.Copy_Text("");
+    copied_part = table.Copy_Text("Lift");
+    table.mnuAccuracy_Click();
+  });
+  Run_Command(t.app, cmd::Table_Coefficients);
+  EXPECT_TRUE(csv_offered);
+  ASSERT_EQ(t.services.file_requests.size(), 1u);
+  EXPECT_EQ(t.services.file_requests[0].Proposed_Name, "Clark Y Polar.csv");
+  EXPECT_EQ(t.services.file_requests[0].Filter, "All Files (*.*)|*.*|CSV Files(*.csv)|*.csv|");
+  const int current[] = {1};
+  EXPECT_EQ(Read_File(path), Polar_Csv_Text_For(st, current));
+  std::string table_lines = Coefficients_Table_Text(st, 1);
+  for (auto at = table_lines.find(CRLF); at != std::string::npos; at = table_lines.find(CRLF, at)) {
+    table_lines.erase(at, 1);
+  }
+  EXPECT_EQ(copied_all, table_lines) << "the whole table, lines ending in LF";
+  EXPECT_EQ(copied_part, "Lift");
+  EXPECT_EQ(t.services.opened_documents, std::vector<std::string>{st.App_Folder + "Help/HelpAccuracy.htm"});
+
+  // The surface table has no polar to save.
+  t.services.dialog_scripts.push_back([&](Modal_Dialog& d) {
+    auto& table = dynamic_cast<Results_Table_Dialog&>(d);
+    csv_offered = table.Csv_Enabled();
+    table.mnuSaveCsv_Click();
+  });
+  Run_Command(t.app, cmd::Table_Surface_Values);
+  EXPECT_FALSE(csv_offered);
+  EXPECT_EQ(t.services.file_requests.size(), 1u);
 }
 
 TEST(Generic_Print, Prints_On_Confirmation_And_Discards_Otherwise) {

@@ -70,13 +70,22 @@ void Scripted_Services::Printer_End_Document() { ++printed_pages; }
 void Scripted_Services::Printer_New_Page() { page_breaks.push_back(printer.drawn.size()); }
 
 bool Scripted_Services::Save_Picture(Output_Surface& picture, const std::string& path) {
+  return Save_Picture_As(picture, path, Picture_Format::Bitmap, {});
+}
+
+bool Scripted_Services::Save_Picture_As(Output_Surface& picture, const std::string& path, Picture_Format format,
+                                        const std::function<void(Output_Surface&)>& redraw) {
   bool written = true;
   if (!save_picture_answers.empty()) {
     written = save_picture_answers.front();
     save_picture_answers.pop_front();
   }
-  if (written) saved_pictures.push_back({path, picture.Kind()});
-  return written;
+  if (!written) return false;
+  Saved_Picture saved{path, picture.Kind(), format, Recording_Surface(picture.Kind(), picture.Scale_Width(),
+                                                                      picture.Scale_Height())};
+  if (format == Picture_Format::Svg || format == Picture_Format::Pdf) redraw(saved.vector_page);
+  saved_pictures.push_back(std::move(saved));
+  return true;
 }
 
 std::vector<std::string> Scripted_Services::Message_Texts() const {

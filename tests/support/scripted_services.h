@@ -46,11 +46,14 @@ class Scripted_Services : public Services {
   std::vector<std::size_t> page_breaks;
   bool printer_landscape = false;
   std::deque<bool> printer_dialog_answers;  // empty: confirmed
-  // Pictures saved as bitmaps: the path and the kind of picture. The next answers of
-  // Save_Picture come from the queue (empty: written).
+  // Pictures saved: the path, the kind of picture and the format; a vector format's page is
+  // drawn anew on `vector_page`. The next answers of Save_Picture come from the queue (empty:
+  // written).
   struct Saved_Picture {
     std::string path;
     Surface_Kind kind;
+    Picture_Format format = Picture_Format::Bitmap;
+    Recording_Surface vector_page{};
   };
   std::vector<Saved_Picture> saved_pictures;
   std::deque<bool> save_picture_answers;
@@ -71,6 +74,8 @@ class Scripted_Services : public Services {
   void Printer_End_Document() override;
   void Printer_New_Page() override;
   bool Save_Picture(Output_Surface& picture, const std::string& path) override;
+  bool Save_Picture_As(Output_Surface& picture, const std::string& path, Picture_Format format,
+                       const std::function<void(Output_Surface&)>& redraw) override;
 
   // The texts of all messages shown so far.
   std::vector<std::string> Message_Texts() const;

@@ -80,6 +80,7 @@ class Main_Window_Test : public QObject {
         "File/Save/Airfoil Coordinates/Drawing Interchange (.dxf) ...|",
         "File/Save/Results/Coefficients|",
         "File/Save/Results/Surface Values|",
+        "File/Save/Results/Polar (CSV)|",
         "File/Save/Image|",
         "File/-",
         "File/&Print|Ctrl+P",

@@ -1,11 +1,14 @@
 // The view of the "Results" table window shows its logic's text read-only in "Courier New",
 // keeps the text box at its share of the window through resizes, and forwards "&Print".
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QMenuBar>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QtTest>
 
 #include "reports/results_table.h"
@@ -64,6 +67,67 @@ class Results_Table_View_Test : public QObject {
     QVERIFY(logic.Closed());
     QVERIFY(t.st().Print_Requested);
     QVERIFY(view->isHidden());
+  }
+
+  void offers_csv_copy_and_the_accuracy_page() {
+    Test_App t;
+    corvane::Results_Table_Dialog logic(t.app, "\r\n  NACA 2412\r\n  Alpha  Coef\r\n", {0});
+    logic.Form_Load();
+    auto view = corvane::ui::Make_Results_Table_View(logic, nullptr);
+    view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+    QStringList menus;
+    for (QAction* action : view->findChild<QMenuBar*>()->actions()) menus << action->text();
+    QCOMPARE(menus, (QStringList{"&Print", "Save as CS&V", "&Copy", "Method and &Accuracy"}));
+
+    // Copy: the whole table, or what is selected.
+    view->findChild<QAction*>("mnuCopy")->trigger();
+    QCOMPARE(QApplication::clipboard()->text(), QString("\n  NACA 2412\n  Alpha  Coef\n"));
+    auto* text = view->findChild<QPlainTextEdit*>("Results_Text");
+    QTextCursor cursor = text->textCursor();
+    cursor.setPosition(3);
+    cursor.setPosition(12, QTextCursor::KeepAnchor);
+    text->setTextCursor(cursor);
+    view->findChild<QAction*>("mnuCopy")->trigger();
+    QCOMPARE(QApplication::clipboard()->text(), QString("NACA 2412"));
+
+    view->findChild<QAction*>("mnuAccuracy")->trigger();
+    QCOMPARE(t.services.opened_documents.back(), t.st().App_Folder + "Help/HelpAccuracy.htm");
+    view->findChild<QAction*>("mnuSaveCsv")->trigger();  // the chooser, cancelled
+    QCOMPARE(t.services.file_requests.back().Proposed_Name, t.st().Airfoil_Name[0] + " Polar.csv");
+
+    // Without airfoils to save, no "Save as CSV".
+    corvane::Results_Table_Dialog surface(t.app, "text");
+    auto plain = corvane::ui::Make_Results_Table_View(surface, nullptr);
+    QVERIFY(plain->findChild<QAction*>("mnuSaveCsv") == nullptr);
+  }
+
+  void shades_failed_and_separated_rows_and_says_what_the_shades_mean() {
+    Test_App t;
+    using corvane::Marked_Row;
+    using corvane::Polar_Status;
+    corvane::Results_Table_Dialog logic(t.app, "  Alpha\r\n  -2.00\r\n   0.00\r\n   4.00\r\n", {0},
+                                        {Marked_Row{2, Polar_Status::Failed}, Marked_Row{3, Polar_Status::Separated}});
+    logic.Form_Load();
+    auto view = corvane::ui::Make_Results_Table_View(logic, nullptr);
+    view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+    auto* text = view->findChild<QPlainTextEdit*>("Results_Text");
+    const auto shades = text->extraSelections();
+    QCOMPARE(shades.size(), 2);
+    QCOMPARE(shades[0].cursor.block().text(), QString("   0.00"));
+    QCOMPARE(shades[1].cursor.block().text(), QString("   4.00"));
+    QVERIFY(shades[0].format.background().color() != shades[1].format.background().color());
+    QVERIFY(text->toPlainText().contains("Shaded rows: red, boundary layer not computed"));
+    // Copy gives the table alone.
+    view->findChild<QAction*>("mnuCopy")->trigger();
+    QCOMPARE(QApplication::clipboard()->text(), QString("  Alpha\n  -2.00\n   0.00\n   4.00\n"));
+
+    // Nothing marked, no key.
+    corvane::Results_Table_Dialog plain(t.app, "  Alpha\r\n   0.00\r\n");
+    auto unmarked = corvane::ui::Make_Results_Table_View(plain, nullptr);
+    QVERIFY(unmarked->findChild<QPlainTextEdit*>("Results_Text")->extraSelections().isEmpty());
+    QVERIFY(!unmarked->findChild<QPlainTextEdit*>("Results_Text")->toPlainText().contains("Shaded"));
   }
 
   void printer_pages_follow_new_page() {
