@@ -16,6 +16,7 @@
 #include "geometry_files/coordinate_file.h"
 #include "geometry_files/dxf_writer.h"
 #include "reports/coefficient_report.h"
+#include "reports/report_values.h"
 #include "reports/surface_report.h"
 
 namespace corvane::cli {

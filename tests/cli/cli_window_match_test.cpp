@@ -24,6 +24,7 @@
 #include "geometry_files/dxf_import_dialog.h"
 #include "geometry_files/dxf_writer.h"
 #include "geometry_files/xyz_import_dialog.h"
+#include "reports/report_values.h"
 #include "reports/charts.h"
 #include "inverse_design/inverse_design_dialog.h"
 #include "test_app.h"
