@@ -21,7 +21,6 @@
 #include "reports/surface_report.h"
 #include "viscous/reynolds_number.h"
 #include "viscous/surface_conditions.h"
-#include "viscous/viscous.h"
 
 namespace corvane::cli {
 

@@ -11,12 +11,6 @@
 
 namespace corvane {
 
-int Error_Number(const std::exception& e) {
-  if (auto* runtime = dynamic_cast<const Runtime_Error*>(&e)) return runtime->number;
-  if (dynamic_cast<const std::bad_alloc*>(&e)) return 7;  // out of memory
-  return 51;                                              // internal error
-}
-
 void Show_Standard_Error(App& app, int number, std::string_view routine) {
   app.services.Message(msg::Standard_Error(number, routine));
 }
