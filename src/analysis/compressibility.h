@@ -1,4 +1,5 @@
 // The Karman-Tsien correction of one angle's results for the free-stream Mach number.
+// The pressure rule of Tsien (1939) and von Karman (1941).
 #pragma once
 
 #include "analysis/engine.h"

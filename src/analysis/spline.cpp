@@ -197,7 +197,7 @@ double X2Theta(const Airfoil_Store& st, int I) {
   } else if (u == -1) {
     theta = Pi;
   } else {
-    theta = std::atan(-u / Checked_Sqrt(1 - u * u)) + 2 * std::atan(1.0);
+    theta = std::atan(-u / Checked_Sqrt(1 - u * u)) + Pi / 2;
   }
   if (I > 1 && st.Foil_X[slot][I] < st.Foil_X[slot][I - 1]) theta = 2 * Pi - theta;
   return theta;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "core/constants.h"
 #include "core/format.h"
 #include "core/messages.h"
 #include "core/services.h"
@@ -35,7 +36,7 @@ void Write_Dump_Text(Airfoil_Store& st, std::string_view location, int number, s
     out += value;
     out += '\n';
   };
-  const double deg = st.Deg_To_Rad != 0 ? st.Deg_To_Rad : std::atan(1.0) / 45.0;
+  const double deg = st.Deg_To_Rad != 0 ? st.Deg_To_Rad : Deg_To_Rad;
   line("Error in subroutine ", std::string(location));
   line("Error numer: ", Plain_Text(number));
   line("");

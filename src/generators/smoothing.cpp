@@ -10,6 +10,7 @@
 #include "analysis/spline.h"
 #include "commands/analysis_adapter.h"
 #include "commands/driver.h"
+#include "core/constants.h"
 #include "core/errors.h"
 #include "core/messages.h"
 #include "core/services.h"
@@ -157,7 +158,7 @@ using New_Y = std::vector<double>;
 // the upper one. The lower trailing edge has no point before it to tell its surface by.
 double Contour_Angle(const Airfoil_Store& st, int i) {
   const double theta = X2Theta(st, i);
-  return i == 1 ? 8 * std::atan(1.0) - theta : theta;
+  return i == 1 ? 2 * Pi - theta : theta;
 }
 
 // A segment round the leading edge, fitted against the contour angle.
