@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "analysis/driver.h"
+#include "commands/driver.h"
 #include "test_app.h"
 
 namespace {

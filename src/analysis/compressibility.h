@@ -1,17 +1,20 @@
 // The Karman-Tsien correction of one angle's results for the free-stream Mach number.
+// The pressure rule of Tsien (1939) and von Karman (1941).
 #pragma once
 
-#include "core/app.h"
+#include "analysis/engine.h"
 
-namespace corvane {
+namespace corvane::engine {
 
-// Corrects Surface_Cp and the lift, moment and drag coefficients of slot L at angle index K.
-// When the local flow would pass the limit of the isentropic relation somewhere on the
-// surface, sets Terminate_Flag and leaves the angle unchanged. A free stream of 0.9 Mach or
-// more is taken as 0.9 (the user is told so at the first angle).
-void Calculate_Karman_Tsien_Compressibility(App& app, int K, int L, bool& Terminate_Flag);
+// The free-stream Mach number of a speed at an altitude (standard atmosphere).
+double Mach_Number(double velocity, double altitude);
 
-// The free-stream Mach number of a speed at the store's altitude (standard atmosphere).
-double Mach_Number(const Airfoil_Store& st, double velocity);
+// Corrects the Surface_Cp and the lift, moment and drag coefficients of angle `index` of a
+// section of `points` points for the Mach number of its speed at the altitude. Returns true,
+// leaving the angle unchanged, when the local flow would pass the limit of the isentropic
+// relation somewhere on the surface (the critical Mach number). A free stream of 0.9 Mach or
+// more is taken as 0.9 (Mach_Capped; at angle index 0 it is reported). The Mach number used
+// goes to run.Mach.
+bool Karman_Tsien_Correction(int points, double altitude, Section_Result& section, int index, Run_Context& run);
 
-}  // namespace corvane
+}  // namespace corvane::engine

@@ -1,44 +1,44 @@
-// Surface velocity, pressure, lift and pitching moment of one slot at one angle, and the
-// angle of zero lift, the aerodynamic centre and the lift correction over the sweep.
+// Surface velocity, pressure, lift and pitching moment of one contour at one angle, and the
+// angle of zero lift, the aerodynamic centre and the lift correction over a sweep.
 #pragma once
 
-#include <string>
-#include <string_view>
+#include "analysis/engine.h"
+#include "analysis/panel.h"
 
-#include "core/app.h"
+namespace corvane::engine {
 
-namespace corvane {
+enum class Solution : std::uint8_t {
+  Solved,    // every inviscid result of the angle is there
+  Singular,  // the panel system has no solution (No_Solution was reported, Error_Flag set)
+  Failed,    // a run-time failure (reported naming "Inviscid")
+};
 
-// Solves the panel system of slot L at angle index K and fills Gamma, Surface_Velocity,
-// Surface_Cp, Lift_Coef and Pitch_Coef. A singular system tells the user, sets Error_Flag
-// and empties the slot. Returns false when the angle could not be computed.
-bool Inviscid(App& app, int K, int L);
+// Solves the panel system at the angle's AoA and fills its Gamma, Surface_Velocity,
+// Surface_Cp, Lift and Pitch (Outcome becomes Computed).
+Solution Inviscid(const Panel_Model& model, Angle_Result& angle, Run_Context& run);
 
 // Surface_Velocity and Surface_Cp of every station from the vortex strengths.
-void Velocity_Pressure(App& app, int K, int L);
+void Velocity_Pressure(const Panel_Model& model, Angle_Result& angle, Run_Context& run);
 
 // The lift coefficient integrated from the surface pressure at the control points.
-double Inviscid_Lift(App& app, int K, int L);
+double Inviscid_Lift(const Panel_Model& model, const Angle_Result& angle, Run_Context& run);
 
 // The nose-up pitching-moment coefficient about (Xref, Yref), given as x/c and y/c,
 // integrated from the same panel forces as the lift.
-double Inviscid_Pitch(App& app, int K, int L, double Xref, double Yref);
+double Inviscid_Pitch(const Panel_Model& model, const Angle_Result& angle, double Xref, double Yref,
+                      Run_Context& run);
 
-// Zero_Lift_Angle (degrees) and AC_Pitch_Coef of slot L from its sweep.
-void Calculated_Zero_Lift(App& app, int L);
+// The angle of zero lift (degrees) and the moment there, from the angles whose lift was
+// computed; No_Zero_Lift_Angle (with Zero_Lift_Not_Found reported) when there is none.
+void Calculated_Zero_Lift(const Panel_Model& model, Section_Result& section, Run_Context& run);
 
-// AC_X, AC_Y of slot L: the point about which the moment at the highest angle equals the
-// moment at zero lift.
-void Aerodynamic_Center(App& app, int L);
+// AC_X, AC_Y: the point about which the moment at the highest angle equals the moment at zero
+// lift; then, with compressibility in a viscous analysis, the moment at zero lift is corrected
+// with the Mach number of the first angle of positive lift.
+void Aerodynamic_Center(const Panel_Model& model, const Flight_Condition& flight, Section_Result& section,
+                        Run_Context& run);
 
-// The angle of zero lift of slot L as the header, tables and files show it: the degrees in
-// `picture` followed by `unit`, or "not found" when the sweep gave none.
-std::string Zero_Lift_Angle_Text(const Airfoil_Store& st, int L, const char* picture, std::string_view unit = "");
-// The moment at zero lift (AC_Pitch_Coef) of slot L in `picture`, or "not found".
-std::string Zero_Lift_Moment_Text(const Airfoil_Store& st, int L, const char* picture);
+// Corrects the lift of angle k for the moment at zero lift and the trailing-edge extension.
+void Lift_Pitch_Correction(const Panel_Model& model, Section_Result& section, int k, Run_Context& run);
 
-// Corrects Lift_Coef of slot L at angle index K for the moment at zero lift and the
-// trailing-edge extension.
-void Lift_Pitch_Correction(App& app, int K, int L);
-
-}  // namespace corvane
+}  // namespace corvane::engine

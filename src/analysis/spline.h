@@ -5,40 +5,62 @@
 #include <cmath>
 #include <span>
 
+#include "analysis/engine.h"
 #include "core/app.h"
 #include "core/errors.h"
 
 namespace corvane {
 
 // Second derivatives of the cubic spline through (X1(i), Y1(i)), i = 1..N, with the first
-// derivatives YP1 and YPN at its ends. A failure writes the state dump.
-void Clamped_Spline_Coefficients(App& app, int N, std::span<const double> X1, std::span<const double> Y1,
-                                 double YP1, double YPN, std::span<double> YPP);
+// derivatives YP1 and YPN at its ends. Throws on a failure (a repeated abscissa).
+void Clamped_Spline_Coefficients(int N, std::span<const double> X1, std::span<const double> Y1, double YP1,
+                                 double YPN, std::span<double> YPP);
 
-// Second derivatives of the natural spline (S(1) = S(N) = 0). Bad input (fewer than two
-// points, a repeated abscissa, a zero pivot) sets Error_Flag and leaves S partly computed.
-void Free_End_Spline_Coefficients(App& app, int N, std::span<const double> X, std::span<const double> Y,
-                                  std::span<double> S);
+// Second derivatives of the natural spline (S(1) = S(N) = 0). Returns false on bad input
+// (fewer than two points, a repeated abscissa, a zero pivot), leaving S partly computed.
+bool Free_End_Spline_Coefficients(int N, std::span<const double> X, std::span<const double> Y, std::span<double> S);
 
 // The spline's value at X; outside the table the end interval's cubic is extrapolated.
-// A failure writes the state dump, sets Error_Flag and gives 0.
-double Spline_Fit(App& app, int N, std::span<const double> X1, std::span<const double> Y1,
-                  std::span<const double> YPP, double X);
+// Throws on a failure.
+double Spline_Fit(int N, std::span<const double> X1, std::span<const double> Y1, std::span<const double> YPP,
+                  double X);
 
 // Spline_Fit for evaluations that walk along the table: `interval` (the last one used, 0 at
 // first) is looked at first, then the one after it, before the bisection; it is set to the
 // interval used. The value is the same as Spline_Fit's for a table of increasing X1.
-double Spline_Fit(App& app, int N, std::span<const double> X1, std::span<const double> Y1,
-                  std::span<const double> YPP, double X, int& interval);
+double Spline_Fit(int N, std::span<const double> X1, std::span<const double> Y1, std::span<const double> YPP,
+                  double X, int& interval);
 
 // The slope at one end of a spline (X1, Y1, YPP of N points) from five of its values at
 // equal steps h taken into the table: at the first node, with samples y0 .. y4 at
 // X1(1) + k h, (-25 y0 + 48 y1 - 36 y2 + 16 y3 - 3 y4) / (12 h); at the last node, with
-// samples at X1(N) - k h, (25 y0 - 48 y1 + 36 y2 - 16 y3 + 3 y4) / (12 h). A failure of
-// the evaluation sets Error_Flag (Spline_Fit).
+// samples at X1(N) - k h, (25 y0 - 48 y1 + 36 y2 - 16 y3 + 3 y4) / (12 h).
 enum class Spline_End { First, Last };
+double End_Slope(int N, std::span<const double> X1, std::span<const double> Y1, std::span<const double> YPP,
+                 Spline_End end, double h);
+
+// The same routines for the commands and dialogs: a failure writes the state dump naming the
+// routine; Free_End_Spline_Coefficients sets Error_Flag on bad input; Spline_Fit sets
+// Error_Flag and gives 0 after a failure (End_Slope then works on with that value).
+void Clamped_Spline_Coefficients(App& app, int N, std::span<const double> X1, std::span<const double> Y1,
+                                 double YP1, double YPN, std::span<double> YPP);
+void Free_End_Spline_Coefficients(App& app, int N, std::span<const double> X, std::span<const double> Y,
+                                  std::span<double> S);
+double Spline_Fit(App& app, int N, std::span<const double> X1, std::span<const double> Y1,
+                  std::span<const double> YPP, double X);
+double Spline_Fit(App& app, int N, std::span<const double> X1, std::span<const double> Y1,
+                  std::span<const double> YPP, double X, int& interval);
 double End_Slope(App& app, int N, std::span<const double> X1, std::span<const double> Y1,
                  std::span<const double> YPP, Spline_End end, double h);
+
+namespace engine {
+// The same routines inside an analysis: a failure is reported to the run, naming the routine;
+// Spline_Fit then sets the run's Error_Flag and gives 0, and the calculation goes on.
+void Clamped_Spline_Coefficients(Run_Context& run, int N, std::span<const double> X1, std::span<const double> Y1,
+                                 double YP1, double YPN, std::span<double> YPP);
+double Spline_Fit(Run_Context& run, int N, std::span<const double> X1, std::span<const double> Y1,
+                  std::span<const double> YPP, double X, int& interval);
+}  // namespace engine
 
 // The direction of the vector (B, A) as an angle in [0, 2 pi).
 double ATAN3(double A, double B);

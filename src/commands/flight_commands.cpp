@@ -1,16 +1,15 @@
 #include "commands/flight_commands.h"
 
-#include "analysis/driver.h"
+#include "commands/driver.h"
+#include "commands/flight_calculations.h"
 #include "core/errors.h"
 #include "core/services.h"
 #include "display/main_view.h"
 #include "viscous/flight_modes.h"
 #include "core/slots.h"
-#include "viscous/constant_lift.h"
 #include "viscous/constant_lift_dialog.h"
 #include "viscous/reynolds_number.h"
 #include "viscous/surface_conditions.h"
-#include "viscous/wing.h"
 #include "viscous/wing_dialog.h"
 
 namespace corvane {

@@ -1,6 +1,6 @@
 #include "commands/hand_over.h"
 
-#include "analysis/driver.h"
+#include "commands/driver.h"
 #include "core/dialog.h"
 #include "core/services.h"
 #include "core/slots.h"

@@ -1,6 +1,6 @@
 #include "commands/main_commands.h"
 
-#include "analysis/driver.h"
+#include "commands/driver.h"
 #include "commands/about_dialog.h"
 #include "commands/angle_range_command.h"
 #include "commands/flight_commands.h"

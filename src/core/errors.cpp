@@ -4,18 +4,13 @@
 #include <functional>
 #include <string>
 
+#include "core/constants.h"
 #include "core/format.h"
 #include "core/messages.h"
 #include "core/services.h"
 #include "core/whole_file.h"
 
 namespace corvane {
-
-int Error_Number(const std::exception& e) {
-  if (auto* runtime = dynamic_cast<const Runtime_Error*>(&e)) return runtime->number;
-  if (dynamic_cast<const std::bad_alloc*>(&e)) return 7;  // out of memory
-  return 51;                                              // internal error
-}
 
 void Show_Standard_Error(App& app, int number, std::string_view routine) {
   app.services.Message(msg::Standard_Error(number, routine));
@@ -41,7 +36,7 @@ void Write_Dump_Text(Airfoil_Store& st, std::string_view location, int number, s
     out += value;
     out += '\n';
   };
-  const double deg = st.Deg_To_Rad != 0 ? st.Deg_To_Rad : std::atan(1.0) / 45.0;
+  const double deg = st.Deg_To_Rad != 0 ? st.Deg_To_Rad : Deg_To_Rad;
   line("Error in subroutine ", std::string(location));
   line("Error numer: ", Plain_Text(number));
   line("");

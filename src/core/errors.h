@@ -13,9 +13,6 @@
 
 namespace corvane {
 
-// The error number a caught exception stands for.
-int Error_Number(const std::exception& e);
-
 // Shows "Error number N has occured in the <routine> subroutine." and the report request.
 void Show_Standard_Error(App& app, int number, std::string_view routine);
 

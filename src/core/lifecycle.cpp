@@ -3,6 +3,7 @@
 #include <cmath>
 #include <fstream>
 
+#include "core/constants.h"
 #include "core/errors.h"
 #include "core/messages.h"
 #include "core/services.h"
@@ -79,8 +80,8 @@ void Reset_Steps(App& app) {
   // 5. Global values.
   st.Num_Airfoil = 1;
   st.Airfoil = 0;
-  st.Pi = 4 * std::atan(1.0);
-  st.Deg_To_Rad = std::atan(1.0) / 45;
+  st.Pi = Pi;
+  st.Deg_To_Rad = Deg_To_Rad;
   st.Num_Alpha = 8;
   st.Density = 0.0023769;
   st.Altitude = 0;

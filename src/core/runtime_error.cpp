@@ -1,6 +1,7 @@
 #include "core/runtime_error.h"
 
 #include <cmath>
+#include <new>
 
 namespace corvane {
 
@@ -24,6 +25,12 @@ const char* Description(int number) {
 }  // namespace
 
 void Raise(int number) { throw Runtime_Error(number, Description(number)); }
+
+int Error_Number(const std::exception& e) {
+  if (auto* runtime = dynamic_cast<const Runtime_Error*>(&e)) return runtime->number;
+  if (dynamic_cast<const std::bad_alloc*>(&e)) return 7;  // out of memory
+  return 51;                                              // internal error
+}
 
 int To_Int16(double value) {
   if (!std::isfinite(value)) Raise(err::Overflow);

@@ -33,6 +33,10 @@ struct Runtime_Error : std::exception {
 
 [[noreturn]] void Raise(int number);
 
+// The error number a caught exception stands for: a Runtime_Error's own, 7 for running out
+// of memory, 51 (internal error) for anything else.
+int Error_Number(const std::exception& e);
+
 // Checked arithmetic: where a plain floating-point operation would silently give an
 // infinity or a NaN, these throw the numbered error instead.
 inline double Checked(double value) {

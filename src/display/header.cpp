@@ -10,6 +10,7 @@
 #include "analysis/spline.h"
 #include "core/errors.h"
 #include "core/format.h"
+#include "reports/report_values.h"
 #include "viscous/atmosphere.h"
 
 namespace corvane {
@@ -25,7 +26,7 @@ std::string Flow_Line(App& app) {
   if (st.mnuWing || st.mnuConstantLift || st.mnuKarmanTsien) {
     const double v = Interpolate_1(app, st.Free_Stream_Velocity, slot);
     if (st.mnuKarmanTsien) {
-      st.Mach = Mach_Number(st, v);
+      st.Mach = engine::Mach_Number(v, st.Altitude);
       text += "   Mach Number: " + Format(st.Mach, "0.000");
     } else {
       text += "   Velocity: " + Format(Miles_Per_Hour(v), "##0.0") + " mph";

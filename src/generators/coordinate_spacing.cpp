@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "analysis/spline.h"
+#include "core/constants.h"
 #include "core/errors.h"
 #include "core/format.h"
 #include "core/help.h"
@@ -26,7 +27,7 @@ constexpr double Thinning_Distance = 0.0025;
 // Aft of this chord fraction the new points of each surface are moved to equal x steps.
 constexpr double Equal_Steps_From = 0.3;
 
-double Two_Pi() { return 8 * std::atan(1.0); }
+double Two_Pi() { return 2 * Pi; }
 
 // The angle theta in 0 .. pi with x/c = (1 + cos theta) / 2. A point just outside the chord
 // (a rounding error at the trailing edge, a nose ahead of x = 0) takes the angle of the end.

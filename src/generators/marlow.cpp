@@ -5,6 +5,7 @@
 #include <complex>
 #include <limits>
 
+#include "core/constants.h"
 #include "core/dialog_values.h"
 #include "core/errors.h"
 #include "core/format.h"
@@ -109,8 +110,7 @@ void Marlow_Dialog::Calculate() {
     st.Mar_Yt = Yt;
     st.Mar_D = D;
     st.Mar_Angle = angle;
-    const double pi = 4 * std::atan(1.0);
-    const double deg = pi / 180;
+    const double deg = Deg_To_Rad;
     const double alpha = angle * deg;
 
     // The circle about (Xc, Yc) through the trailing-edge point, and the pole term of the
@@ -120,7 +120,7 @@ void Marlow_Dialog::Calculate() {
 
     // The circulation that puts the rear stagnation point at the trailing-edge point.
     const double circulation = std::sin(alpha) * (Xt - Xc) - std::cos(alpha) * (Yt - Yc);
-    design_cl_ = Format(2 * pi * circulation, "#0.000");
+    design_cl_ = Format(2 * Pi * circulation, "#0.000");
     design_cm_ = Format(2.21 * Yt - 1.4 * Yc, "#0.000");
 
     const std::string name = "Marlow (Xc=" + Format(Xc, "0.0000") + ")" + "(Yc=" + Format(Yc, "0.0000") + ")" +

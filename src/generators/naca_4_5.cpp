@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "analysis/spline.h"
+#include "core/constants.h"
 #include "core/dialog_values.h"
 #include "core/errors.h"
 #include "core/format.h"
@@ -189,7 +190,7 @@ void Naca_4_5_Dialog::Calculate() {
     x[Section_Leading_Edge] = 0;
     x[Section_Point_Count] = 1;
 
-    const double deg = std::atan(1.0) / 45;
+    const double deg = Deg_To_Rad;
     double x_previous = 0;
     for (int i = 1; i <= Stations; ++i) {
       const double xi = (std::cos((180 + 7.2 * i) * deg) + 1) / 2;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "analysis/spline.h"
+#include "core/constants.h"
 #include "core/dialog_values.h"
 #include "core/errors.h"
 #include "core/format.h"
@@ -25,7 +26,6 @@ constexpr double Largest_Thickness = 21;
 constexpr double Fixed_Thickness = 15;  // of the sections 67-015 and 747A015
 constexpr std::int16_t Default_Code = 630;
 
-const double Pi = std::acos(-1.0);
 
 // The name: family prefix, the lift digit and the thickness digits, or, with more than one
 // mean line, "0", the thickness digits and each line's lift coefficient and a value.

@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "analysis/driver.h"
 #include "analysis/inviscid.h"
 #include "analysis/panel.h"
 #include "analysis/spline.h"
+#include "commands/analysis_adapter.h"
+#include "commands/driver.h"
+#include "core/constants.h"
 #include "core/errors.h"
 #include "core/messages.h"
 #include "core/services.h"
@@ -156,7 +158,7 @@ using New_Y = std::vector<double>;
 // the upper one. The lower trailing edge has no point before it to tell its surface by.
 double Contour_Angle(const Airfoil_Store& st, int i) {
   const double theta = X2Theta(st, i);
-  return i == 1 ? 8 * std::atan(1.0) - theta : theta;
+  return i == 1 ? 2 * Pi - theta : theta;
 }
 
 // A segment round the leading edge, fitted against the contour angle.
@@ -388,28 +390,33 @@ void Calculate_Smooth(App& app) {
   Dumping(app, "Calculate_Smooth", [&] {
     Airfoil_Store& st = app.st;
     const int slot = st.Airfoil;
-    if (!Panel_Setup(app, slot) || st.Error_Flag) {
-      st.Foil_Data_Count[slot] = 0;
-      st.Error_Flag = true;
+    Store_Run work(app, {slot});
+    engine::Panel_Model& model = work.models[0];
+    try {
+      work.run.Error_Flag = false;
+      engine::Panel_Setup(model);
+      engine::Matrix_Setup(model);
+    } catch (const engine::Engine_Error& error) {
+      work.Failed(error);
       return;
     }
-    if (!Matrix_Setup(app, slot)) return;
-    const int N = st.Foil_Data_Count[slot];
+    const int N = model.N();
     std::vector<double> r(static_cast<std::size_t>(N) + 3, 0.0);
     std::vector<double> g(static_cast<std::size_t>(N) + 3, 0.0);
     for (int i = 0; i <= st.Num_Alpha; ++i) {
-      const double alpha = st.AoA[slot][i];
-      for (int j = 1; j <= N - 1; ++j) r[static_cast<std::size_t>(j)] = std::sin(st.Panel_Angle[slot][j] - alpha);
+      engine::Angle_Result& angle = work.sections[0].Angles[static_cast<std::size_t>(i)];
+      for (int j = 1; j <= N - 1; ++j) r[static_cast<std::size_t>(j)] = std::sin(model.Panel_Angle[j] - angle.AoA);
       int ier = 0;
-      LU_Solve(st.Coef_Factors, g, r, ier);
+      engine::LU_Solve(model.Factors, g, r, ier);
       if (ier == 1) {
+        work.Sync();
         app.services.Message(msg::No_Solution());
         return;
       }
-      auto& gamma = st.Gamma[slot][i];
-      for (int j = 1; j <= N; ++j) gamma[j] = Checked(g[static_cast<std::size_t>(j)]);
-      Velocity_Pressure(app, i, slot);
+      for (int j = 1; j <= N; ++j) angle.Gamma[j] = Checked(g[static_cast<std::size_t>(j)]);
+      engine::Velocity_Pressure(model, angle, work.run);
     }
+    work.Sync();
   });
 }
 

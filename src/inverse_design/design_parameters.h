@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "core/app.h"
+#include "core/constants.h"
 #include "core/store.h"
 
 namespace corvane {
@@ -23,9 +24,9 @@ constexpr int Design_Nodes = 91;
 constexpr double Node_Step_Degrees = 4;
 
 // The node spacing in radians.
-inline double Node_Spacing() { return Node_Step_Degrees * std::atan(1.0) / 45; }
+inline double Node_Spacing() { return Node_Step_Degrees * (Pi / 4) / 45; }
 // The circle angle of node i in radians.
-inline double Node_Angle(int i) { return (Node_Step_Degrees * i - Node_Step_Degrees) * std::atan(1.0) / 45; }
+inline double Node_Angle(int i) { return (Node_Step_Degrees * i - Node_Step_Degrees) * (Pi / 4) / 45; }
 // The chord position shown for node i: 1 at the trailing edge, 0 at the leading edge.
 inline double Chord_Position(int i) { return (1 + std::cos(Node_Angle(i))) / 2; }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "analysis/spline.h"
+#include "core/constants.h"
 #include "core/runtime_error.h"
 
 namespace corvane {
@@ -13,9 +14,8 @@ namespace corvane {
 namespace {
 
 constexpr int N = Design_Nodes;
-const double Pi = 4 * std::atan(1.0);
 const double Half_Pi = Pi / 2;
-const double Deg = std::atan(1.0) / 45;
+const double Deg = Deg_To_Rad;
 
 // |cos(phi(i)/2 - a)|: the circle flow's velocity factor at node i for the angle a.
 double Circle_Factor(int i, double a) { return std::fabs(std::cos(Node_Angle(i) / 2 - a)); }

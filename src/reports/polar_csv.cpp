@@ -3,7 +3,6 @@
 #include "core/format.h"
 #include "core/runtime_error.h"
 #include "reports/report_values.h"
-#include "viscous/viscous.h"
 
 namespace corvane {
 

@@ -29,6 +29,21 @@ void Line_Writer::Line(const std::string& text) {
   text_ += CRLF;
 }
 
+std::string Zero_Lift_Angle_Text(const Airfoil_Store& st, int L, const char* picture, std::string_view unit) {
+  if (st.No_Zero_Lift_Angle[L]) return std::string(msg::Not_Found);
+  return Format(st.Zero_Lift_Angle[L], picture) + std::string(unit);
+}
+
+std::string Zero_Lift_Moment_Text(const Airfoil_Store& st, int L, const char* picture) {
+  if (st.No_Zero_Lift_Angle[L]) return std::string(msg::Not_Found);
+  return Format(st.AC_Pitch_Coef[L], picture);
+}
+
+bool Separated_Ahead_Of_Trailing_Edge(const Airfoil_Store& st, int L, int K) {
+  const auto& S = st.Surface_Length[L];
+  return st.Up_Sep_Len[L][K] < S[2 * st.Foil_Data_Count[L] - 1] || st.Low_Sep_Len[L][K] > S[1];
+}
+
 double Lower_Chord_Position(const Airfoil_Store& st, int slot, double length) {
   if (length == 0) return 1;
   const int last = 2 * st.Foil_Data_Count[slot] - 1;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/store.h"
@@ -30,6 +31,16 @@ double Upper_Chord_Position(const Airfoil_Store& st, int slot, double length);
 
 // The speed of sound in feet per second at the store's altitude.
 double Report_Speed_Of_Sound(const Airfoil_Store& st);
+
+// The angle of zero lift of slot L as the header, tables and files show it: the degrees in
+// `picture` followed by `unit`, or "not found" when the sweep gave none.
+std::string Zero_Lift_Angle_Text(const Airfoil_Store& st, int L, const char* picture, std::string_view unit = "");
+// The moment at zero lift (AC_Pitch_Coef) of slot L in `picture`, or "not found".
+std::string Zero_Lift_Moment_Text(const Airfoil_Store& st, int L, const char* picture);
+
+// Whether the stored boundary layer of slot L at angle index K separates ahead of the trailing
+// edge on either surface (its lift then carries a separation correction).
+bool Separated_Ahead_Of_Trailing_Edge(const Airfoil_Store& st, int L, int K);
 
 // The slots of 0 .. Num_Airfoil - 1 that hold an airfoil, in order.
 std::vector<int> Loaded_Slots(const Airfoil_Store& st);

@@ -5,13 +5,14 @@
 #include <QPainterPath>
 #include <cmath>
 
+#include "core/constants.h"
+
 namespace corvane::ui {
 
 namespace {
 
 // A cambered section (4 % camber at 40 %, 12 % thick) as a closed path in a box.
 QPainterPath Section_Path(const QRectF& box) {
-  const double pi = 4 * std::atan(1.0);
   const int n = 60;
   auto point = [&](double x, bool upper) {
     const double t = 0.6 * (0.2969 * std::sqrt(x) - 0.126 * x - 0.3516 * x * x + 0.2843 * x * x * x -
@@ -24,14 +25,14 @@ QPainterPath Section_Path(const QRectF& box) {
   };
   QPainterPath path;
   for (int i = 0; i <= n; ++i) {
-    const double x = 0.5 * (1 + std::cos(pi * i / n));
+    const double x = 0.5 * (1 + std::cos(Pi * i / n));
     if (i == 0) {
       path.moveTo(point(x, true));
     } else {
       path.lineTo(point(x, true));
     }
   }
-  for (int i = 1; i <= n; ++i) path.lineTo(point(0.5 * (1 - std::cos(pi * i / n)), false));
+  for (int i = 1; i <= n; ++i) path.lineTo(point(0.5 * (1 - std::cos(Pi * i / n)), false));
   path.closeSubpath();
   return path;
 }

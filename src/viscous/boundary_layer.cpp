@@ -4,22 +4,22 @@
 #include <cmath>
 
 #include "analysis/spline.h"
-#include "core/errors.h"
-#include "core/messages.h"
-#include "core/services.h"
 
-namespace corvane {
+namespace corvane::engine {
 
-double Edge_Velocity::At(double s) const { return Spline_Fit(app, Count, Length, Velocity, Curvature, s, interval); }
+double Edge_Velocity::At(double s) const { return Spline_Fit(run, Count, Length, Velocity, Curvature, s, interval); }
 
 namespace {
 
+// Where the laminar closure of Eppler and Somers (1980), NASA TM-80210, has laminar separation,
+// and where its two laminar branches meet.
 constexpr double Laminar_Separation_H32 = 1.51509;
 constexpr double Laminar_Branch_H32 = 1.57258;
 
 }  // namespace
 
 double H12_Shape_Factor(bool laminar, double /*delta2*/, double /*delta3*/, double H32) {
+  // Eppler and Somers (1980), NASA TM-80210: turbulent closure, then the two laminar branches.
   if (!laminar || H32 < Laminar_Separation_H32) return Divide(11 * H32 + 15, 48 * H32 - 59);
   if (H32 < Laminar_Branch_H32) {
     return 4.02922 -
@@ -33,10 +33,12 @@ void Shape_Factors(bool laminar, double delta2, double delta3, double H12, doubl
   double F = 0;
   double D = 0;
   if (!laminar || H32 < Laminar_Separation_H32) {
+    // Turbulent skin friction and dissipation of Eppler and Somers (1980), NASA TM-80210.
     const double base = (H12 - 1) * R_delta2;
     F = 0.0457168 * Checked_Pow(base, -0.232) * std::exp(-1.26 * H12);
     D = 0.01 * Checked_Pow(base, -1.0 / 6.0);
   } else {
+    // Laminar skin friction and dissipation of Eppler and Somers (1980), NASA TM-80210.
     if (H32 < Laminar_Branch_H32) {
       F = Divide(2.512588652 - 1.686094798 * H12 + 0.3915405523 * H12 * H12 - 0.03172850655 * H12 * H12 * H12,
                  R_delta2);
@@ -45,6 +47,7 @@ void Shape_Factors(bool laminar, double delta2, double delta3, double H12, doubl
     }
     D = Divide(2 * (7.853976 - 10.2605515 * H32 + 3.41889805 * H32 * H32), R_delta2);
   }
+  // The momentum and energy integral equations.
   const double strain = Divide(dU_ds, std::fabs(U));
   d_delta2 = Checked(F - (2 + H12) * delta2 * strain);
   d_delta3 = Checked(D - 3 * delta3 * strain);
@@ -67,9 +70,9 @@ enum class Attempt_End { Completed, Separated, Failed };
 
 class March {
  public:
-  March(App& app, int K, int L, int start, int end, double stagnation, const Edge_Velocity& edge,
+  March(const Layer_Flow& flow, int start, int end, double stagnation, const Edge_Velocity& edge,
         std::span<double> thickness, double trip, double preset_transition)
-      : st_(app.st),
+      : flow_(flow),
         start_(start),
         end_(end),
         stagnation_(stagnation),
@@ -77,10 +80,7 @@ class March {
         thickness_(thickness),
         trip_(trip),
         preset_transition_(preset_transition),
-        W_(end > start ? 1 : (end < start ? -1 : 0)),
-        chord_(st_.Chord[L]),
-        v_inf_(st_.Free_Stream_Velocity[L][K]),
-        reynolds_(st_.Reynolds[L][K]) {}
+        W_(end > start ? 1 : (end < start ? -1 : 0)) {}
 
   // Runs attempts with a growing step divisor until one gets through.
   bool Run(Boundary_Layer_Result& result) {
@@ -95,20 +95,24 @@ class March {
     return false;
   }
 
+  // Where the march is (or stopped).
+  double Position() const { return position_; }
+
  private:
-  double R_Delta2(double U, double delta2) const {
-    return Divide(st_.Density * std::fabs(U) * delta2, st_.Viscosity);
-  }
+  double R_Delta2(double U, double delta2) const { return Divide(flow_.Density * std::fabs(U) * delta2, flow_.Viscosity); }
 
   Attempt_End Attempt(int& j, Boundary_Layer_Result& result) {
     laminar_ = true;
     bubble_ = false;
     Layer x;
     x.s = edge_.Length[static_cast<std::size_t>(start_)];
+    position_ = x.s;
     x.U = edge_.Velocity[static_cast<std::size_t>(start_)];
     const double ds0 = x.s - stagnation_;
     x.dU_ds = Divide(x.U, ds0);
-    x.delta2 = 0.29004 * chord_ * Checked_Sqrt(Divide(v_inf_ * std::fabs(ds0), reynolds_ * std::fabs(x.U) * chord_));
+    // The layer of plane stagnation-point flow (Hiemenz, 1911), the start of Eppler and Somers (1980).
+    x.delta2 = 0.29004 * flow_.Chord *
+               Checked_Sqrt(Divide(flow_.Speed * std::fabs(ds0), flow_.Reynolds * std::fabs(x.U) * flow_.Chord));
     x.delta3 = 1.61998 * x.delta2;
     x.H32 = 1.61998;
     x.R_delta2 = R_Delta2(x.U, x.delta2);
@@ -142,7 +146,8 @@ class March {
     result.Separation = edge_.Length[static_cast<std::size_t>(end_)];
     const double H12 = std::min(H12_Shape_Factor(laminar_, x.delta2, x.delta3, x.H32), 2.5);
     const double U_end = std::fabs(edge_.Velocity[static_cast<std::size_t>(end_)]);
-    result.Drag = 2 * x.delta2 * Checked_Pow(Divide(U_end, v_inf_), (5 + H12) / 2);
+    // The drag of the wake far behind the trailing edge (Squire and Young, 1938).
+    result.Drag = 2 * x.delta2 * Checked_Pow(Divide(U_end, flow_.Speed), (5 + H12) / 2);
     return Attempt_End::Completed;
   }
 
@@ -154,6 +159,7 @@ class March {
     for (;;) {
       const Layer before = x;
       x.s += ds;
+      position_ = x.s;
       x.U = edge_.At(x.s);
       x.dU_ds = Divide(x.U - before.U, ds);
       const double H12 = H12_Shape_Factor(laminar_, before.delta2, before.delta3, before.H32);
@@ -169,8 +175,9 @@ class March {
 
       if (laminar_) {
         const bool laminar_separation = x.H32 < Laminar_Separation_H32;
+        // The transition criterion with roughness of Eppler and Somers (1980), NASA TM-80210.
         const bool transition = laminar_separation ||
-                                Checked_Log(x.R_delta2) >= 18.4 * x.H32 - 21.74 - 0.36 * st_.Roughness ||
+                                Checked_Log(x.R_delta2) >= 18.4 * x.H32 - 21.74 - 0.36 * flow_.Roughness ||
                                 (x.s - trip_) * W_ > 0;
         if (!transition) return Step_End::Accepted;
         if (halvings >= limit_) {
@@ -184,6 +191,7 @@ class March {
           return Step_End::Accepted;
         }
       } else {
+        // The turbulent separation criterion of Eppler and Somers (1980), NASA TM-80210: H32 below 1.46.
         const bool acceptable = x.H32 >= 1.46 && !(bubble_ && x.H32 > 1.58);
         if (acceptable) return Step_End::Accepted;
         if (halvings >= limit_) {
@@ -206,9 +214,10 @@ class March {
     result.Separation = x.s;
     const double U_end = std::fabs(edge_.Velocity[static_cast<std::size_t>(end_)]);
     const double ratio = Divide(std::fabs(x.U), U_end);
+    // The separated layer carried to the trailing edge and its drag, after Squire and Young (1938).
     const double delta2_end = x.delta2 * Checked_Pow(ratio, 3.9015);
     thickness_[static_cast<std::size_t>(end_)] = delta2_end;
-    result.Drag = 2 * delta2_end * Checked_Pow(Divide(U_end, v_inf_), 3.75) * Checked_Pow(ratio, 0.15);
+    result.Drag = 2 * delta2_end * Checked_Pow(Divide(U_end, flow_.Speed), 3.75) * Checked_Pow(ratio, 0.15);
     // Straight-line growth over the stations still ahead; when the layer separated inside
     // the last interval there is none.
     const double span = std::fabs(edge_.Length[static_cast<std::size_t>(end_)] -
@@ -224,7 +233,7 @@ class March {
     return Attempt_End::Separated;
   }
 
-  Airfoil_Store& st_;
+  const Layer_Flow& flow_;
   int start_, end_;
   double stagnation_;
   const Edge_Velocity& edge_;
@@ -232,36 +241,37 @@ class March {
   double trip_;
   double preset_transition_;
   int W_;
-  double chord_, v_inf_, reynolds_;
   bool laminar_ = true;
   bool bubble_ = false;
   int limit_ = 4;  // halvings allowed: 4 until the first transition, 8 after it
+  double position_ = 0;
 };
 
 }  // namespace
 
-bool Boundary_Layer_Thickness(App& app, int K, int L, int start, int end, double stagnation,
+bool Boundary_Layer_Thickness(const Layer_Flow& flow, int stations, int start, int end, double stagnation,
                               const Edge_Velocity& edge, std::span<double> thickness, double trip,
                               Boundary_Layer_Result& result) {
-  Airfoil_Store& st = app.st;
-  const int stations = 2 * st.Foil_Data_Count[L] - 1;
+  const bool fits = start >= 1 && end >= 1 && start <= stations && end <= stations &&
+                    static_cast<std::size_t>(stations) < thickness.size() &&
+                    static_cast<std::size_t>(stations) < edge.Length.size() &&
+                    static_cast<std::size_t>(stations) < edge.Velocity.size();
+  March march(flow, start, end, stagnation, edge, thickness, trip, result.Transition);
   bool done = false;
   // A run-time failure inside the march (a closure relation outside its range, a division by
   // zero far beyond the stall) ends it like attempts that never get through: the angle is left
   // without a boundary layer, and the sweep goes on.
-  Quietly([&] {
-    if (start < 1 || end < 1 || start > stations || end > stations ||
-        static_cast<std::size_t>(stations) >= thickness.size() || static_cast<std::size_t>(stations) >= edge.Length.size() ||
-        static_cast<std::size_t>(stations) >= edge.Velocity.size()) {
-      Raise(err::Subscript);
+  if (fits) {
+    try {
+      done = march.Run(result);
+    } catch (const std::exception&) {
+      done = false;
     }
-    March march(app, K, L, start, end, stagnation, edge, thickness, trip, result.Transition);
-    done = march.Run(result);
-  });
+  }
   if (done) return true;
-  st.Error_Flag = true;
-  app.services.Message(msg::Boundary_Layer_Failed(st.Airfoil_Name[L], st.AoA[L][K] / st.Deg_To_Rad));
+  result.Failed_At = march.Position();
+  edge.run.Error_Flag = true;
   return false;
 }
 
-}  // namespace corvane
+}  // namespace corvane::engine

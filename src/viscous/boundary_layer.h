@@ -1,18 +1,19 @@
 // The two-equation integral boundary layer marched along one surface of an airfoil, from
 // the stagnation point to the trailing edge: momentum and energy thickness, transition with
 // roughness, laminar separation bubbles, turbulent separation and the surface's drag.
+// The method is that of Eppler and Somers (1980), NASA TM-80210.
 #pragma once
 
 #include <span>
 
-#include "core/app.h"
+#include "analysis/engine.h"
 
-namespace corvane {
+namespace corvane::engine {
 
 // The edge velocity along the surface: the clamped spline of the stations' velocity against
 // their surface length.
 struct Edge_Velocity {
-  App& app;
+  Run_Context& run;
   int Count;                       // stations 1..Count
   std::span<const double> Length;  // surface length per station
   std::span<const double> Velocity;
@@ -21,17 +22,27 @@ struct Edge_Velocity {
   mutable int interval = 0;  // the spline interval of the last evaluation (the march walks along)
 };
 
+// The flow the layer grows in.
+struct Layer_Flow {
+  double Chord = 0;
+  double Speed = 0;     // free stream
+  double Reynolds = 0;  // of the chord
+  double Density = 0, Viscosity = 0;
+  double Roughness = 0;
+};
+
 struct Boundary_Layer_Result {
   double Drag = 0;        // feet; divided by the chord by the caller
   double Transition = 0;  // surface length; the preset value when the layer stays laminar
   double Separation = 0;  // surface length; the end station's when the layer stays attached
+  double Failed_At = 0;   // where the last march stopped, when none got through
 };
 
-// Marches from `start` to `end` (2N-1 on the upper surface, 1 on the lower) for slot L at
-// angle index K, writing the momentum thickness of every station reached into `thickness`.
-// `result.Transition` comes in preset. Returns false after telling the user when no attempt
-// succeeded or the march failed at run time (Error_Flag is then set); nothing is thrown.
-bool Boundary_Layer_Thickness(App& app, int K, int L, int start, int end, double stagnation,
+// Marches from `start` to `end` (2N-1 on the upper surface, 1 on the lower), writing the
+// momentum thickness of every station reached into `thickness`. `result.Transition` comes in
+// preset. Returns false when no attempt got through or the march failed at run time (the
+// run's Error_Flag is then set); nothing is thrown.
+bool Boundary_Layer_Thickness(const Layer_Flow& flow, int stations, int start, int end, double stagnation,
                               const Edge_Velocity& edge, std::span<double> thickness, double trip,
                               Boundary_Layer_Result& result);
 
@@ -42,4 +53,4 @@ double H12_Shape_Factor(bool laminar, double delta2, double delta3, double H32);
 void Shape_Factors(bool laminar, double delta2, double delta3, double H12, double H32, double R_delta2,
                    double U, double dU_ds, double& d_delta2, double& d_delta3);
 
-}  // namespace corvane
+}  // namespace corvane::engine

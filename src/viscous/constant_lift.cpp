@@ -2,156 +2,107 @@
 
 #include <cmath>
 
-#include "analysis/driver.h"
 #include "analysis/inviscid.h"
-#include "core/errors.h"
-#include "core/messages.h"
-#include "core/services.h"
-#include "viscous/atmosphere.h"
+#include "core/constants.h"
 #include "viscous/flight_modes.h"
 
-namespace corvane {
+namespace corvane::engine {
 
-namespace {
-
-void Progress(App& app, const char* caption, int step) {
-  Show_Progress(app, caption, step, app.st.Num_Alpha + 1);
-  app.services.Yield();
+void Starting_Sweep(Section_Result& section) {
+  const int NA = section.Num_Alpha();
+  for (int k = 0; k <= NA; ++k) section.Angles[static_cast<std::size_t>(k)].AoA = (-8 + k * 30.0 / NA) * Deg_To_Rad;
 }
 
-// The sweep the calculation starts a slot on: -8 to 22 degrees in even steps.
-void Starting_Sweep(Airfoil_Store& st, int L) {
-  for (int k = 0; k <= st.Num_Alpha; ++k) st.AoA[L][k] = (-8 + k * 30.0 / st.Num_Alpha) * st.Deg_To_Rad;
-}
+void Constant_Lift(Panel_Model& model, const Flight_Condition& flight, Section_Result& section, Run_Context& run) {
+  const int NA = section.Num_Alpha();
+  const double deg = Deg_To_Rad;
+  const double chord = model.Chord();
+  auto angle = [&](int k) -> Angle_Result& { return section.Angles.at(static_cast<std::size_t>(k)); };
+  auto lift = [&](int k) -> double& { return angle(k).Lift; };
+  auto aoa = [&](int k) -> double& { return angle(k).AoA; };
+  auto evaluate = [&](int k) { return Evaluate_Angle(model, flight, section, k, run); };
+  auto correct = [&](int k) { Lift_Pitch_Correction(model, section, k, run); };
 
-bool Increasing(const Per_Angle<double>& angles, int last) {
-  for (int k = 1; k <= last; ++k) {
-    if (!(angles[k] > angles[k - 1])) return false;
-  }
-  return true;
-}
+  section.Clear_Results();
+  Prepare_Section(model, flight, run);
 
-void Calculation_Steps(App& app, int L) {
-  Airfoil_Store& st = app.st;
-  const int NA = st.Num_Alpha;
-  const double deg = st.Deg_To_Rad;
-  auto& aoa = st.AoA[L];
-  auto& lift = st.Lift_Coef[L];
-
-  // 1-2.
-  Progress(app, "Finding Min AoA", 1);
-  Clear_Results(st, L);
-  if (!Prepare_Slot(app, L)) return;
-
-  // 3. The inviscid sweep gives the angle of zero lift and the lift slope.
-  Starting_Sweep(st, L);
+  // The inviscid sweep gives the angle of zero lift and the lift slope.
+  Starting_Sweep(section);
   for (int k = 0; k <= NA; ++k) {
-    if (!Inviscid(app, k, L)) Raise(err::Invalid_Argument);
+    if (Inviscid(model, angle(k), run) != Solution::Solved) Raise(err::Invalid_Argument);
   }
-  Calculated_Zero_Lift(app, L);
-  Aerodynamic_Center(app, L);
-  for (int k = 0; k <= NA; ++k) Lift_Pitch_Correction(app, k, L);
-  const double S0 = Divide(lift[NA] - lift[0], aoa[NA] - aoa[0]);
+  Calculated_Zero_Lift(model, section, run);
+  Aerodynamic_Center(model, flight, section, run);
+  for (int k = 0; k <= NA; ++k) correct(k);
+  const double S0 = Divide(lift(NA) - lift(0), aoa(NA) - aoa(0));
 
-  // 4. The angle of maximum lift at the minimum speed.
-  Progress(app, "Finding Max AoA", 2);
-  const double v_max = st.Free_Stream_Velocity[L][0];
-  const double v_min = st.Free_Stream_Velocity[L][NA];
-  Set_Speed(st, L, 0, v_max);
-  Set_Speed(st, L, NA, v_min);
-  aoa[NA] = st.Zero_Lift_Angle[L] * deg;
+  // The angle of maximum lift at the minimum speed.
+  run.observer().Progress(Flight_Phase::Finding_Max_AoA, 2);
+  const double v_max = angle(0).Speed;
+  const double v_min = angle(NA).Speed;
+  Set_Speed(angle(0), v_max, chord, flight);
+  Set_Speed(angle(NA), v_min, chord, flight);
+  aoa(NA) = section.Zero_Lift_Angle * deg;
   double step = 4 * deg;
   double best_lift = 0;
   double best_angle = 0;
   bool critical = false;
   for (int n = 0; std::fabs(step) > 0.005 * deg && n < 30; ++n) {
-    aoa[NA] += step;
-    critical = Evaluate_Angle(app, NA, L);
-    Lift_Pitch_Correction(app, NA, L);
-    if (lift[NA] < best_lift) {
-      aoa[NA] = best_angle;
+    aoa(NA) += step;
+    critical = evaluate(NA);
+    correct(NA);
+    if (lift(NA) < best_lift) {
+      aoa(NA) = best_angle;
       step *= -0.25;
     } else {
-      best_lift = lift[NA];
-      best_angle = aoa[NA];
+      best_lift = lift(NA);
+      best_angle = aoa(NA);
     }
   }
-  lift[NA] = best_lift;
-  aoa[NA] = best_angle;
-  if (critical) Report_Critical_Mach(app, NA, L, "Critical Mach exceeded at the maximum Angle of Attack.");
+  lift(NA) = best_lift;
+  aoa(NA) = best_angle;
+  if (critical) Critical_Mach_In_Flight(section, NA, Flight_Point::Maximum_Angle, run);
 
-  // 5. The lift that every angle carries.
+  // The lift that every angle carries.
   const double K = v_min * v_min * best_lift;
   const double target = Divide(K, v_max * v_max);
 
-  // 6. The angle that carries it at the maximum speed.
-  double previous_angle = st.Zero_Lift_Angle[L] * deg;
+  // The angle that carries it at the maximum speed.
+  double previous_angle = section.Zero_Lift_Angle * deg;
   double previous_lift = 0;
   double slope = S0;
-  lift[0] = 0;
+  lift(0) = 0;
   critical = false;
-  for (int n = 0; std::fabs(lift[0] - target) > 0.00005 && n < 10; ++n) {
-    aoa[0] = previous_angle + Divide(target - previous_lift, slope);
-    critical = Evaluate_Angle(app, 0, L);
-    Lift_Pitch_Correction(app, 0, L);
-    slope = Divide(lift[0] - previous_lift, aoa[0] - previous_angle);
-    previous_angle = aoa[0];
-    previous_lift = lift[0];
+  for (int n = 0; std::fabs(lift(0) - target) > 0.00005 && n < 10; ++n) {
+    aoa(0) = previous_angle + Divide(target - previous_lift, slope);
+    critical = evaluate(0);
+    correct(0);
+    slope = Divide(lift(0) - previous_lift, aoa(0) - previous_angle);
+    previous_angle = aoa(0);
+    previous_lift = lift(0);
   }
-  if (critical) Report_Critical_Mach(app, 0, L, "Critical Mach exceeded at the minimum Angle of Attack.");
+  if (critical) Critical_Mach_In_Flight(section, 0, Flight_Point::Minimum_Angle, run);
 
-  // 7. The angles between, each at the speed that carries the same lift.
-  Progress(app, "Finding Max AoA", 1);
-  const double delta = (aoa[NA] - aoa[0]) / NA;
-  slope = Divide(lift[NA] - lift[0], aoa[NA] - aoa[0]);
+  // The angles between, each at the speed that carries the same lift.
+  run.observer().Progress(Flight_Phase::Finding_Max_AoA, 1);
+  const double delta = (aoa(NA) - aoa(0)) / NA;
+  slope = Divide(lift(NA) - lift(0), aoa(NA) - aoa(0));
   for (int k = 1; k <= NA - 1; ++k) {
-    Progress(app, "Finding Remainder", k + 2);
-    aoa[k] = aoa[k - 1] + delta;
-    lift[k] = lift[k - 1] + slope * delta;
+    run.observer().Progress(Flight_Phase::Finding_Remainder, k + 2);
+    aoa(k) = aoa(k - 1) + delta;
+    lift(k) = lift(k - 1) + slope * delta;
     critical = false;
     double v = 0;
     int passes = 0;
     do {
-      v = Checked_Sqrt(Divide(K, lift[k]));
-      Set_Speed(st, L, k, v);
-      critical = Evaluate_Angle(app, k, L);
-      if (lift[k] > 0) Lift_Pitch_Correction(app, k, L);
-    } while (++passes < 10 && std::fabs(K - v * v * lift[k]) > 0.0005);
-    if (critical) Report_Critical_Mach(app, k, L, "Critical Mach exceeded.");
-    slope = Divide(lift[k] - lift[k - 1], delta);
+      v = Checked_Sqrt(Divide(K, lift(k)));
+      Set_Speed(angle(k), v, chord, flight);
+      critical = evaluate(k);
+      if (lift(k) > 0) correct(k);
+    } while (++passes < 10 && std::fabs(K - v * v * lift(k)) > 0.0005);
+    if (critical) Critical_Mach_In_Flight(section, k, Flight_Point::Between, run);
+    slope = Divide(lift(k) - lift(k - 1), delta);
   }
 }
 
-// The calculation of slot `failed` cannot be completed: every slot restarts at its own first
-// Reynolds number, at the speed that gives it with its chord, over its own angles. The slot
-// that failed (its angles left half-way) goes back to the sweep it started on.
-void Restart_At_Constant_Reynolds(App& app, int failed) {
-  Airfoil_Store& st = app.st;
-  for (int s = 1; s < Slot_Count; ++s) Set_Chord(st, s, st.Chord[0]);
-  for (int s = 0; s < Slot_Count; ++s) {
-    if (s == failed || !Increasing(st.AoA[s], st.Num_Alpha)) Starting_Sweep(st, s);
-    const double speed = Speed_From_Reynolds(st.Reynolds[s][0], st.Density, st.Chord[s], st.Viscosity);
-    for (int i = 0; i <= st.Num_Alpha; ++i) {
-      st.Reynolds[s][i] = st.Reynolds[s][0];
-      st.Free_Stream_Velocity[s][i] = speed;
-    }
-  }
-  Choose_Analysis_Model(app, /*viscous=*/true);
-}
-
-}  // namespace
-
-void Constant_Lift_Calculation(App& app, int L) {
-  bool failed = false;
-  try {
-    Calculation_Steps(app, L);
-  } catch (const std::exception&) {
-    failed = true;
-  }
-  app.win.Progress.Visible = false;
-  if (!failed) return;
-  app.services.Message(msg::Constant_Lift_Failed(L + 1));
-  Restart_At_Constant_Reynolds(app, L);
-}
-
-}  // namespace corvane
+}  // namespace corvane::engine

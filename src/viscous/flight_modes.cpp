@@ -2,21 +2,40 @@
 
 #include "analysis/compressibility.h"
 #include "analysis/inviscid.h"
-#include "core/messages.h"
-#include "core/services.h"
 #include "viscous/atmosphere.h"
 #include "viscous/viscous.h"
 
 namespace corvane {
 
-bool Evaluate_Angle(App& app, int K, int L) {
-  Airfoil_Store& st = app.st;
-  if (!Inviscid(app, K, L)) Raise(err::Invalid_Argument);
-  Viscous(app, K, L);
+namespace engine {
+
+bool Evaluate_Angle(const Panel_Model& model, const Flight_Condition& flight, Section_Result& section, int k,
+                    Run_Context& run) {
+  Angle_Result& angle = section.Angles.at(static_cast<std::size_t>(k));
+  if (Inviscid(model, angle, run) != Solution::Solved) Raise(err::Invalid_Argument);
+  Viscous(model, flight, angle, run);
   bool critical = false;
-  if (st.mnuKarmanTsien) Calculate_Karman_Tsien_Compressibility(app, K, L, critical);
+  if (flight.Compressibility) critical = Karman_Tsien_Correction(model.N(), flight.Altitude, section, k, run);
   return critical;
 }
+
+void Set_Speed(Angle_Result& angle, double speed, double chord, const Flight_Condition& flight) {
+  angle.Speed = speed;
+  angle.Reynolds = Reynolds_From_Speed(speed, flight.Density, chord, flight.Viscosity);
+}
+
+void Critical_Mach_In_Flight(Section_Result& section, int k, Flight_Point point, Run_Context& run) {
+  Angle_Result& angle = section.Angles.at(static_cast<std::size_t>(k));
+  Event event;
+  event.kind = Event::Kind::Critical_Mach_In_Flight;
+  event.index = k;
+  event.angle = angle.AoA;
+  event.point = point;
+  run.Report(event);
+  angle.No_Compressibility = true;
+}
+
+}  // namespace engine
 
 void Set_Speed(Airfoil_Store& st, int L, int K, double speed) {
   st.Free_Stream_Velocity[L][K] = speed;
@@ -37,12 +56,6 @@ void Set_Chord(Airfoil_Store& st, int L, double chord) {
     }
   }
   st.Chord[L] = chord;
-}
-
-void Report_Critical_Mach(App& app, int K, int L, const std::string& where) {
-  Airfoil_Store& st = app.st;
-  app.services.Message(msg::Critical_Mach_Not_Calculated(where, st.Airfoil_Name[L], st.AoA[L][K] / st.Deg_To_Rad));
-  st.No_Compressibility[L][K] = true;
 }
 
 }  // namespace corvane

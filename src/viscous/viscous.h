@@ -2,18 +2,20 @@
 // transition, separation, drag and the separation correction of lift and moment.
 #pragma once
 
-#include "core/app.h"
+#include "analysis/engine.h"
+#include "analysis/panel.h"
 
-namespace corvane {
+namespace corvane::engine {
 
-// Fills Drag_Coef, the transition and separation lengths and BL_Thickness of slot L at angle
-// index K from its inviscid surface velocity, and corrects Lift_Coef and Pitch_Coef. An angle
-// whose boundary layer cannot be computed is left with lift, moment and drag 0 and the state
-// Boundary_Layer_Failed; the sweep goes on.
-void Viscous(App& app, int K, int L);
+// Fills the angle's Drag, transition and separation lengths and BL_Thickness from its inviscid
+// surface velocity, and corrects its Lift and Pitch for separation ahead of the trailing edge.
+// A surface whose layer cannot be computed is reported (Boundary_Layer_Failed); the angle is
+// then left with lift, moment and drag 0 and the outcome Boundary_Layer_Failed.
+void Viscous(const Panel_Model& model, const Flight_Condition& flight, Angle_Result& angle, Run_Context& run);
 
-// Whether the layer of slot L at angle index K separates ahead of the trailing edge on either
-// surface, so that its lift carries a separation correction.
-bool Separated_Ahead_Of_Trailing_Edge(const Airfoil_Store& st, int L, int K);
+// Whether the layer separates ahead of the trailing edge on either surface, so that the lift
+// carries a separation correction.
+bool Upper_Separated(const Panel_Model& model, const Angle_Result& angle);
+bool Lower_Separated(const Panel_Model& model, const Angle_Result& angle);
 
-}  // namespace corvane
+}  // namespace corvane::engine

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "analysis/spline.h"
+#include "core/constants.h"
 #include "core/dialog_values.h"
 #include "core/errors.h"
 #include "core/format.h"
@@ -31,7 +32,7 @@ constexpr RGB Grey{128, 128, 128};
 // spaced: stations read from one file differ by rounding only once stored at two chords.
 constexpr double Same_Station = 1e-9;
 
-double Two_Pi() { return 8 * std::atan(1.0); }
+double Two_Pi() { return 2 * Pi; }
 
 // The airfoils loaded: the filled slots from slot 0 on, within Num_Airfoil.
 int Airfoils_Loaded(const Airfoil_Store& st) {

@@ -1,4 +1,4 @@
-#include "analysis/driver.h"
+#include "commands/driver.h"
 
 #include <gtest/gtest.h>
 

@@ -6,17 +6,20 @@
 #include <functional>
 #include <vector>
 
-#include "analysis/driver.h"
+#include "commands/driver.h"
 #include "analysis/panel.h"
 #include "core/messages.h"
 #include "generators/naca_4_5.h"
 #include "karman_trefftz.h"
+#include "slot_steps.h"
+#include "reports/report_values.h"
 #include "test_app.h"
 
 namespace corvane {
 namespace {
 
 using testing::Karman_Trefftz;
+using testing::Slot_Steps;
 using testing::Test_App;
 
 const double Pi = 4 * std::atan(1.0);
@@ -32,22 +35,26 @@ void Store_Points(Test_App& t, int slot, const std::vector<std::complex<double>>
 }
 
 // Analyses slot 0 at the given angles (degrees) with the panel method only.
-void Analyse_Angles(Test_App& t, std::initializer_list<double> degrees) {
+void Analyse_Angles(Test_App& t, Slot_Steps& steps, std::initializer_list<double> degrees) {
   auto& st = t.st();
   int i = 0;
   for (double d : degrees) st.AoA[0][i++] = d * st.Deg_To_Rad;
   st.Num_Alpha = static_cast<std::int16_t>(i - 1);
-  ASSERT_TRUE(Panel_Setup(t.app, 0));
-  ASSERT_TRUE(Matrix_Setup(t.app, 0));
-  for (int k = 0; k <= st.Num_Alpha; ++k) ASSERT_TRUE(Inviscid(t.app, k, 0));
+  ASSERT_TRUE(steps.Panel_Setup());
+  ASSERT_TRUE(steps.Matrix_Setup());
+  for (int k = 0; k <= st.Num_Alpha; ++k) ASSERT_TRUE(steps.Inviscid(k));
+}
+void Analyse_Angles(Test_App& t, std::initializer_list<double> degrees) {
+  Slot_Steps steps(t.app, 0);
+  Analyse_Angles(t, steps, degrees);
 }
 
 TEST(LUDecomposition, Solves_And_Leaves_Its_Inputs_Unchanged) {
-  auto A = std::make_unique<Square_Matrix>();
-  (*A)[1][1] = 2;
+  auto A = std::make_unique<engine::Matrix>(4);
+  (*A)(1, 1) = 2;
   std::vector<double> B(2), C{0, 4};
   int ier = -1;
-  LUDecomposition(1, *A, B, C, ier);
+  engine::LUDecomposition(1, *A, B, C, ier);
   EXPECT_EQ(ier, 0);
   EXPECT_EQ(B[1], 2);
 
@@ -57,21 +64,21 @@ TEST(LUDecomposition, Solves_And_Leaves_Its_Inputs_Unchanged) {
   std::vector<double> c(5), b(5);
   for (int i = 0; i < 4; ++i) {
     for (int j = 0; j < 4; ++j) {
-      (*A)[i + 1][j + 1] = m[i][j];
+      (*A)(i + 1, j + 1) = m[i][j];
       c[static_cast<std::size_t>(i) + 1] += m[i][j] * x[j];
     }
   }
   const auto before = *A;
   const auto c_before = c;
-  LUDecomposition(4, *A, b, c, ier);
+  engine::LUDecomposition(4, *A, b, c, ier);
   EXPECT_EQ(ier, 0);
   for (int i = 0; i < 4; ++i) EXPECT_NEAR(b[static_cast<std::size_t>(i) + 1], x[i], 1e-13);
   EXPECT_TRUE(*A == before);
   EXPECT_EQ(c, c_before);
 
   // An all-zero row: singular, and B is left equal to C.
-  for (int j = 1; j <= 4; ++j) (*A)[3][j] = 0;
-  LUDecomposition(4, *A, b, c, ier);
+  for (int j = 1; j <= 4; ++j) (*A)(3, j) = 0;
+  engine::LUDecomposition(4, *A, b, c, ier);
   EXPECT_EQ(ier, 1);
   EXPECT_EQ(b, c);
 }
@@ -80,14 +87,15 @@ TEST(Inviscid, Stored_Factors_Give_Exactly_The_Solution_Of_A_Fresh_Factorisation
   Test_App t;
   t.Fill_Slot(0, "Section", 61);
   t.st().Foil_Y[0][20] += 0.01;  // break the symmetry a little
-  Analyse_Angles(t, {-8, 0, 5, 12});
+  Slot_Steps steps(t.app, 0);
+  Analyse_Angles(t, steps, {-8, 0, 5, 12});
   auto& st = t.st();
   const int N = st.Foil_Data_Count[0];
   for (int k = 0; k <= st.Num_Alpha; ++k) {
     std::vector<double> r(static_cast<std::size_t>(N) + 3, 0.0), g(static_cast<std::size_t>(N) + 3, 0.0);
     for (int i = 1; i <= N - 1; ++i) r[static_cast<std::size_t>(i)] = std::sin(st.Panel_Angle[0][i] - st.AoA[0][k]);
     int ier = -1;
-    LUDecomposition(N + 2, st.Coef_Matrix, g, r, ier);
+    engine::LUDecomposition(N + 2, steps.Model().Coef_Matrix, g, r, ier);
     ASSERT_EQ(ier, 0);
     for (int j = 1; j <= N; ++j) EXPECT_EQ(st.Gamma[0][k][j], g[static_cast<std::size_t>(j)]) << k << " " << j;
   }
@@ -185,11 +193,13 @@ TEST(Inviscid, A_Singular_System_Tells_The_User_And_Empties_The_Slot) {
   Test_App t;
   t.Fill_Slot(0, "Section", 31);
   auto& st = t.st();
-  ASSERT_TRUE(Panel_Setup(t.app, 0));
-  ASSERT_TRUE(Matrix_Setup(t.app, 0));
-  for (int j = 1; j <= 33; ++j) st.Coef_Matrix[7][j] = 0;
-  LU_Factorise(33, st.Coef_Matrix, st.Coef_Factors);
-  EXPECT_FALSE(Inviscid(t.app, 0, 0));
+  Slot_Steps steps(t.app, 0);
+  ASSERT_TRUE(steps.Panel_Setup());
+  ASSERT_TRUE(steps.Matrix_Setup());
+  auto& model = steps.Model();
+  for (int j = 1; j <= 33; ++j) model.Coef_Matrix(7, j) = 0;
+  engine::LU_Factorise(33, model.Coef_Matrix, model.Factors);
+  EXPECT_FALSE(steps.Inviscid(0));
   EXPECT_TRUE(st.Error_Flag);
   EXPECT_EQ(st.Foil_Data_Count[0], 0);
   ASSERT_EQ(t.services.messages.size(), 1u);
@@ -202,8 +212,9 @@ TEST(Matrix_Setup, A_Zero_Length_Panel_Writes_The_State_Dump) {
   t.Fill_Slot(0, "Section", 31);
   t.st().Foil_X[0][11] = t.st().Foil_X[0][10];
   t.st().Foil_Y[0][11] = t.st().Foil_Y[0][10];
-  ASSERT_TRUE(Panel_Setup(t.app, 0));
-  EXPECT_FALSE(Matrix_Setup(t.app, 0));
+  Slot_Steps steps(t.app, 0);
+  ASSERT_TRUE(steps.Panel_Setup());
+  EXPECT_FALSE(steps.Matrix_Setup());
   ASSERT_EQ(t.services.messages.size(), 1u);
   EXPECT_NE(t.services.messages[0].text.find("in the Matrix_Setup subroutine."), std::string::npos);
 }
@@ -218,26 +229,29 @@ TEST(Matrix_Setup, Equal_First_Panels_Make_The_First_Two_Strengths_Equal) {
   st.Foil_Y[0][2] = 0;
   st.Foil_X[0][3] = st.Foil_X[0][1] - 0.5;
   st.Foil_Y[0][3] = 0;
-  ASSERT_TRUE(Panel_Setup(t.app, 0));
+  Slot_Steps steps(t.app, 0);
+  ASSERT_TRUE(steps.Panel_Setup());
   ASSERT_EQ(st.Panel_Length[0][1], st.Panel_Length[0][2]);
-  ASSERT_TRUE(Matrix_Setup(t.app, 0));
-  EXPECT_EQ(st.Coef_Matrix[32][1], -1);
-  EXPECT_EQ(st.Coef_Matrix[32][2], 1);
-  EXPECT_EQ(st.Coef_Matrix[32][3], 0);
+  ASSERT_TRUE(steps.Matrix_Setup());
+  EXPECT_EQ(steps.Model().Coef_Matrix(32, 1), -1);
+  EXPECT_EQ(steps.Model().Coef_Matrix(32, 2), 1);
+  EXPECT_EQ(steps.Model().Coef_Matrix(32, 3), 0);
 }
 
 TEST(Trailing_Edge, A_Closed_Trailing_Edge_Has_No_Extension_And_An_Open_One_Does) {
   Test_App t;
   t.Fill_Slot(0, "Closed", 41);
-  ASSERT_TRUE(Panel_Setup(t.app, 0));
-  ASSERT_TRUE(Matrix_Setup(t.app, 0));
+  Slot_Steps closed(t.app, 0);
+  ASSERT_TRUE(closed.Panel_Setup());
+  ASSERT_TRUE(closed.Matrix_Setup());
   EXPECT_EQ(t.st().TE_Extension[0], 0);
   EXPECT_GT(t.st().Up_TE_Angle[0], 0);
   // Open the trailing edge: the lower point below the upper one.
   t.st().Foil_Y[0][1] = -0.001 * t.st().Chord[0];
   t.st().Foil_Y[0][41] = 0.001 * t.st().Chord[0];
-  ASSERT_TRUE(Panel_Setup(t.app, 0));
-  ASSERT_TRUE(Matrix_Setup(t.app, 0));
+  Slot_Steps open(t.app, 0);
+  ASSERT_TRUE(open.Panel_Setup());
+  ASSERT_TRUE(open.Matrix_Setup());
   EXPECT_GT(t.st().TE_Extension[0], 0);
 }
 
@@ -302,9 +316,10 @@ TEST(Trailing_Edge, A_Tab_Of_Parallel_Surfaces_Is_Analysed_Without_An_Extension)
 TEST(Zero_Lift, Every_Negative_Lift_Shows_Both_Messages) {
   Test_App t;
   t.Fill_Slot(0, "Symmetric", 41);
-  Analyse_Angles(t, {-10, -8, -6, -4, -2});
-  Calculated_Zero_Lift(t.app, 0);
-  Aerodynamic_Center(t.app, 0);
+  Slot_Steps steps(t.app, 0);
+  Analyse_Angles(t, steps, {-10, -8, -6, -4, -2});
+  steps.Zero_Lift();
+  steps.Aerodynamic_Center();
   ASSERT_EQ(t.services.messages.size(), 2u);
   EXPECT_EQ(t.services.messages[0].text, msg::Zero_Lift_Not_Possible());
   EXPECT_EQ(t.services.messages[1].text, msg::Aerodynamic_Center_Bypassed());
@@ -316,8 +331,9 @@ TEST(Zero_Lift, Is_Extrapolated_Below_A_Sweep_Of_Positive_Lift) {
   Test_App t;
   const Karman_Trefftz section({-0.08, 0.08}, 12);
   Store_Points(t, 0, section.Points(121), "cambered");
-  Analyse_Angles(t, {2, 6, 10});
-  Calculated_Zero_Lift(t.app, 0);
+  Slot_Steps steps(t.app, 0);
+  Analyse_Angles(t, steps, {2, 6, 10});
+  steps.Zero_Lift();
   // The exact zero-lift angle of the section, against its chord line.
   double exact = 0;
   for (double lo = -20 * Pi / 180, hi = 0; hi - lo > 1e-12;) {
@@ -327,7 +343,7 @@ TEST(Zero_Lift, Is_Extrapolated_Below_A_Sweep_Of_Positive_Lift) {
   EXPECT_NEAR(t.st().Zero_Lift_Angle[0], exact * 180 / Pi, 0.3);
   EXPECT_FALSE(t.st().No_Zero_Lift_Angle[0]);
   EXPECT_LT(t.st().AC_Pitch_Coef[0], -0.05);
-  Aerodynamic_Center(t.app, 0);
+  steps.Aerodynamic_Center();
   EXPECT_NEAR(t.st().AC_X[0], 0.25, 0.02);  // thin-section theory puts it near the quarter chord
   EXPECT_TRUE(t.services.messages.empty());
 }
@@ -353,19 +369,20 @@ TEST(Zero_Lift, Far_Outside_The_Widened_Sweep_Or_From_A_Falling_Line_Is_Not_Foun
     auto& st = t.st();
     const Karman_Trefftz section({-0.08, 0.08}, 12);
     Store_Points(t, 0, section.Points(121), "cambered");
-    Analyse_Angles(t, c.degrees);
+    Slot_Steps steps(t.app, 0);
+    Analyse_Angles(t, steps, c.degrees);
     for (std::size_t k = 0; k < c.lift.size(); ++k) st.Lift_Coef[0][static_cast<int>(k)] = c.lift[k];
     const auto lift = st.Lift_Coef[0];
     // What an earlier sweep left.
     st.Zero_Lift_Angle[0] = -3.5;
     st.AC_Pitch_Coef[0] = -0.08;
     st.TE_Extension[0] = 0.01;
-    Calculated_Zero_Lift(t.app, 0);
+    steps.Zero_Lift();
     EXPECT_TRUE(st.No_Zero_Lift_Angle[0]);
     EXPECT_EQ(st.Zero_Lift_Angle[0], 0);
     EXPECT_EQ(st.AC_Pitch_Coef[0], 0);
-    Aerodynamic_Center(t.app, 0);
-    for (int k = 0; k <= st.Num_Alpha; ++k) Lift_Pitch_Correction(t.app, k, 0);
+    steps.Aerodynamic_Center();
+    for (int k = 0; k <= st.Num_Alpha; ++k) steps.Lift_Pitch_Correction(k);
     EXPECT_EQ(st.Lift_Coef[0], lift);
     EXPECT_EQ(st.AC_X[0], 0.25);
     EXPECT_EQ(st.AC_Y[0], 0);
@@ -383,10 +400,11 @@ TEST(Lift_Pitch_Correction, Leaves_The_Lift_Without_Moment_Or_Extension) {
   st.AC_Pitch_Coef[0] = 0;
   st.TE_Extension[0] = 0;
   st.Zero_Lift_Angle[0] = -2;
-  Lift_Pitch_Correction(t.app, 3, 0);
+  Slot_Steps steps(t.app, 0);
+  steps.Lift_Pitch_Correction(3);
   EXPECT_EQ(st.Lift_Coef[0][3], 0.7);
   st.AC_Pitch_Coef[0] = -0.05;
-  Lift_Pitch_Correction(t.app, 3, 0);
+  steps.Lift_Pitch_Correction(3);
   const double delta = st.AoA[0][3] + 2 * st.Deg_To_Rad;
   EXPECT_NEAR(st.Lift_Coef[0][3], 0.7 - Pi * delta * 0.05, 1e-15);
 }

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "analysis/angle_range_dialog.h"
-#include "analysis/driver.h"
+#include "commands/driver.h"
 #include "commands/main_commands.h"
 #include "commands/menu.h"
 #include "core/messages.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "analysis/driver.h"
+#include "commands/driver.h"
 #include "commands/main_commands.h"
 #include "generators/naca_4_5.h"
 #include "test_app.h"

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <string>
 
-#include "analysis/driver.h"
+#include "commands/driver.h"
 #include "commands/main_commands.h"
 #include "commands/menu.h"
 #include "control_surface_fixture.h"

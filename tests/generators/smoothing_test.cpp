@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/driver.h"
+#include "commands/driver.h"
 #include "commands/main_commands.h"
 #include "commands/menu.h"
 #include "core/messages.h"

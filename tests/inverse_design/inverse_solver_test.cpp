@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "analysis/driver.h"
+#include "commands/driver.h"
 #include "test_app.h"
 
 namespace corvane {

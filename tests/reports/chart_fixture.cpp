@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "analysis/driver.h"
+#include "commands/driver.h"
 #include "core/slots.h"
 
 namespace corvane::testing {

@@ -6,7 +6,7 @@
 #include <QScrollBar>
 #include <QtTest>
 
-#include "analysis/driver.h"
+#include "commands/driver.h"
 #include "test_app.h"
 #include "ui/angle_range_view.h"
 

@@ -8,7 +8,7 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "analysis/driver.h"
+#include "commands/driver.h"
 #include "commands/main_commands.h"
 #include "reports/chart_window.h"
 #include "test_app.h"

@@ -7,7 +7,7 @@
 #include <QRadioButton>
 #include <QtTest>
 
-#include "analysis/driver.h"
+#include "commands/driver.h"
 #include "commands/main_commands.h"
 #include "display/view_geometry.h"
 #include "test_app.h"

@@ -7,10 +7,9 @@
 #include "core/messages.h"
 #include "generators/naca_4_5.h"
 #include "test_app.h"
-#include "viscous/constant_lift.h"
+#include "commands/flight_calculations.h"
 #include "viscous/constant_lift_dialog.h"
 #include "viscous/flight_modes.h"
-#include "viscous/wing.h"
 
 namespace corvane {
 namespace {

@@ -8,19 +8,21 @@
 #include <vector>
 
 #include "analysis/compressibility.h"
-#include "analysis/driver.h"
+#include "commands/driver.h"
 #include "analysis/inviscid.h"
 #include "analysis/panel.h"
 #include "commands/main_commands.h"
 #include "core/messages.h"
 #include "generators/naca_4_5.h"
 #include "reports/coefficient_report.h"
+#include "slot_steps.h"
 #include "test_app.h"
 #include "viscous/boundary_layer.h"
 
 namespace corvane {
 namespace {
 
+using testing::Slot_Steps;
 using testing::Test_App;
 
 // Generates a NACA 4-digit section of 51 points into the current slot, as the generator
@@ -45,10 +47,11 @@ TEST(Pitching_Moment, Of_A_51_Point_NACA_2412_Is_Integrated_With_The_Consistent_
   auto& st = t.st();
   st.AoA[0][0] = 4 * st.Deg_To_Rad;
   st.AoA[0][1] = 8 * st.Deg_To_Rad;
-  ASSERT_TRUE(Panel_Setup(t.app, 0));
-  ASSERT_TRUE(Matrix_Setup(t.app, 0));
-  ASSERT_TRUE(Inviscid(t.app, 0, 0));
-  ASSERT_TRUE(Inviscid(t.app, 1, 0));
+  Slot_Steps steps(t.app, 0);
+  ASSERT_TRUE(steps.Panel_Setup());
+  ASSERT_TRUE(steps.Matrix_Setup());
+  ASSERT_TRUE(steps.Inviscid(0));
+  ASSERT_TRUE(steps.Inviscid(1));
   EXPECT_NEAR(st.Pitch_Coef[0][0], -0.0620, 0.0005);
   EXPECT_NEAR(st.Pitch_Coef[0][1], -0.0695, 0.0005);
 }
@@ -84,14 +87,15 @@ TEST(Viscous_Sweep, Keeps_The_Inviscid_Lift_Without_Separation_And_Thickens_The_
   auto& st = t.st();
   st.AoA[0][0] = 2 * st.Deg_To_Rad;
   st.Num_Alpha = 0;
-  ASSERT_TRUE(Panel_Setup(t.app, 0));
-  ASSERT_TRUE(Matrix_Setup(t.app, 0));
-  ASSERT_TRUE(Inviscid(t.app, 0, 0));
+  Slot_Steps steps(t.app, 0);
+  ASSERT_TRUE(steps.Panel_Setup());
+  ASSERT_TRUE(steps.Matrix_Setup());
+  ASSERT_TRUE(steps.Inviscid(0));
   const double inviscid_lift = st.Lift_Coef[0][0];
   const double inviscid_moment = st.Pitch_Coef[0][0];
-  st.Lower_Trip_Length[0] = 0;
-  st.Upper_Trip_Length[0] = Total_Length(st, 0);
-  Viscous(t.app, 0, 0);
+  steps.Model().Lower_Trip_Length = 0;
+  steps.Model().Upper_Trip_Length = Total_Length(st, 0);
+  steps.Viscous(0);
   ASSERT_TRUE(t.services.messages.empty());
   ASSERT_EQ(st.Up_Sep_Len[0][0], Total_Length(st, 0));
   ASSERT_EQ(st.Low_Sep_Len[0][0], 0);
@@ -242,11 +246,12 @@ TEST(Viscous, A_Flow_Without_A_Stagnation_Point_Reads_No_Station_Beyond_The_Surf
     Make_Naca(t, 0, 0, 12);
     auto& st = t.st();
     st.Num_Alpha = 0;
-    ASSERT_TRUE(Panel_Setup(t.app, 0));
-    ASSERT_TRUE(Matrix_Setup(t.app, 0));
-    ASSERT_TRUE(Inviscid(t.app, 0, 0));
+    Slot_Steps steps(t.app, 0);
+    ASSERT_TRUE(steps.Panel_Setup());
+    ASSERT_TRUE(steps.Matrix_Setup());
+    ASSERT_TRUE(steps.Inviscid(0));
     for (int k = 1; k <= 101; ++k) st.Surface_Velocity[0][0][k] = sign * (50 + k);
-    Viscous(t.app, 0, 0);
+    steps.Viscous(0);
     for (const auto& m : t.services.messages) {
       EXPECT_EQ(m.text.find("in the Viscous subroutine"), std::string::npos) << m.text;
     }
@@ -257,17 +262,20 @@ TEST(Boundary_Layer, A_Surface_Of_One_Station_Stops_At_Once) {
   Test_App t;
   Make_Naca(t, 0, 0, 12);
   auto& st = t.st();
-  ASSERT_TRUE(Panel_Setup(t.app, 0));
+  Slot_Steps steps(t.app, 0);
+  ASSERT_TRUE(steps.Panel_Setup());
   std::vector<double> S(102), U(102), curvature(102), thickness(102);
   for (int k = 1; k <= 101; ++k) {
     S[static_cast<std::size_t>(k)] = st.Surface_Length[0][k];
     U[static_cast<std::size_t>(k)] = 100 + k;
   }
-  const Edge_Velocity edge{t.app, 101, S, U, curvature};
-  Boundary_Layer_Result result;
+  const engine::Edge_Velocity edge{steps.Run(), 101, S, U, curvature};
+  engine::Boundary_Layer_Result result;
   result.Transition = S[101];
   const double stagnation = S[100] - 0.001;
-  ASSERT_TRUE(Boundary_Layer_Thickness(t.app, 0, 0, 101, 101, stagnation, edge, thickness, S[101], result));
+  const engine::Layer_Flow flow{st.Chord[0], st.Free_Stream_Velocity[0][0], st.Reynolds[0][0], st.Density,
+                                st.Viscosity, st.Roughness};
+  ASSERT_TRUE(engine::Boundary_Layer_Thickness(flow, 101, 101, 101, stagnation, edge, thickness, S[101], result));
   EXPECT_EQ(result.Separation, S[101]);
   EXPECT_EQ(result.Transition, S[101]);
   // The stagnation-point layer and the laminar drag formula at its starting shape.
@@ -295,7 +303,10 @@ TEST(Aerodynamic_Center, Scales_The_Moment_With_The_Capped_Mach_Number) {
   ASSERT_LT(st.Lift_Coef[0][1], 0);
   ASSERT_GT(st.Lift_Coef[0][2], 0);
   st.Free_Stream_Velocity[0][2] = 2000;
-  Aerodynamic_Center(t.app, 0);
+  Slot_Steps steps(t.app, 0);
+  ASSERT_TRUE(steps.Panel_Setup());
+  ASSERT_TRUE(steps.Matrix_Setup());
+  steps.Aerodynamic_Center();
   EXPECT_TRUE(t.services.messages.empty());
   EXPECT_DOUBLE_EQ(st.Mach, 0.9);
   EXPECT_NEAR(st.AC_Pitch_Coef[0], before / std::sqrt(1 - 0.81), 1e-12);
@@ -374,15 +385,13 @@ TEST(Compressibility, Takes_A_Free_Stream_Of_Mach_One_As_Point_Nine_And_Says_So_
   st.AoA[0][0] = 0;
   st.AoA[0][1] = 0.1 * st.Deg_To_Rad;
   st.Free_Stream_Velocity[0][0] = st.Free_Stream_Velocity[0][1] = 1200;
-  ASSERT_TRUE(Panel_Setup(t.app, 0));
-  ASSERT_TRUE(Matrix_Setup(t.app, 0));
-  for (int i = 0; i <= 1; ++i) ASSERT_TRUE(Inviscid(t.app, i, 0));
+  Slot_Steps steps(t.app, 0);
+  ASSERT_TRUE(steps.Panel_Setup());
+  ASSERT_TRUE(steps.Matrix_Setup());
+  for (int i = 0; i <= 1; ++i) ASSERT_TRUE(steps.Inviscid(i));
   // A station at exactly the free-stream speed has no pressure change.
   st.Surface_Velocity[0][1][30] = 1200;
-  for (int i = 0; i <= 1; ++i) {
-    bool terminate = false;
-    Calculate_Karman_Tsien_Compressibility(t.app, i, 0, terminate);
-  }
+  for (int i = 0; i <= 1; ++i) steps.Karman_Tsien(i);
   EXPECT_DOUBLE_EQ(st.Mach, 0.9);
   ASSERT_EQ(t.services.messages.size(), 1u);
   EXPECT_EQ(t.services.messages[0].text, msg::Mach_Capped());
@@ -395,14 +404,13 @@ TEST(Compressibility, Leaves_The_Incompressible_Relation_At_Low_Mach) {
   auto& st = t.st();
   st.Num_Alpha = 0;
   st.Free_Stream_Velocity[0][0] = 0.01 * std::sqrt(1246450.5744480002);
-  ASSERT_TRUE(Panel_Setup(t.app, 0));
-  ASSERT_TRUE(Matrix_Setup(t.app, 0));
-  ASSERT_TRUE(Inviscid(t.app, 0, 0));
+  Slot_Steps steps(t.app, 0);
+  ASSERT_TRUE(steps.Panel_Setup());
+  ASSERT_TRUE(steps.Matrix_Setup());
+  ASSERT_TRUE(steps.Inviscid(0));
   const auto cp = st.Surface_Cp[0][0];
   const double lift = st.Lift_Coef[0][0];
-  bool terminate = false;
-  Calculate_Karman_Tsien_Compressibility(t.app, 0, 0, terminate);
-  EXPECT_FALSE(terminate);
+  EXPECT_FALSE(steps.Karman_Tsien(0));
   for (int k = 1; k <= 101; ++k) EXPECT_NEAR(st.Surface_Cp[0][0][k], cp[k], 1e-3) << k;
   EXPECT_NEAR(st.Lift_Coef[0][0], lift, 1e-4);
 }

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/driver.h"
+#include "commands/driver.h"
 #include "commands/main_commands.h"
 #include "core/messages.h"
 #include "display/header.h"

@@ -1,10 +1,10 @@
-#include "analysis/driver.h"
+#include "commands/driver.h"
 
 #include <cmath>
 
-#include "analysis/compressibility.h"
-#include "analysis/inviscid.h"
-#include "analysis/panel.h"
+#include "analysis/sweep.h"
+#include "commands/analysis_adapter.h"
+#include "commands/flight_calculations.h"
 #include "core/errors.h"
 #include "core/format.h"
 #include "core/lifecycle.h"
@@ -12,10 +12,7 @@
 #include "core/services.h"
 #include "core/slots.h"
 #include "display/main_view.h"
-#include "viscous/constant_lift.h"
 #include "viscous/flight_modes.h"
-#include "viscous/viscous.h"
-#include "viscous/wing.h"
 #include "viscous/wing_dialog.h"
 
 namespace corvane {
@@ -36,21 +33,6 @@ class Busy_Window {
   App& app_;
   bool was_busy_;
 };
-
-// The compressibility sweep: corrects the angles in order until the critical Mach number is
-// passed, then tells the user and marks that angle and all higher ones as uncorrected.
-void Compressibility_Sweep(App& app, int L) {
-  Airfoil_Store& st = app.st;
-  for (int i = 0; i <= st.Num_Alpha; ++i) {
-    bool terminate = false;
-    Calculate_Karman_Tsien_Compressibility(app, i, L, terminate);
-    if (!terminate) continue;
-    const double previous = i > 0 ? st.AoA[L][i - 1] / st.Deg_To_Rad : 0.0;
-    app.services.Message(msg::Critical_Mach(st.AoA[L][i] / st.Deg_To_Rad, previous, i, st.Airfoil_Name[L]));
-    for (int k = i; k <= st.Num_Alpha; ++k) st.No_Compressibility[L][k] = true;
-    return;
-  }
-}
 
 // The constant-lift or wing analysis of a new airfoil in the current slot. Returns false when
 // there is nothing more to show (a cancelled wing dialog, or a section that failed).
@@ -88,46 +70,6 @@ bool Calculate_In_Flight_Mode(App& app) {
 
 }  // namespace
 
-void Trip_Lengths(Airfoil_Store& st, int L) {
-  const int N = st.Foil_Data_Count[L];
-  const double c = st.Chord[L];
-  const auto& S = st.Surface_Length[L];
-  const auto& X = st.Surface_X[L];
-  const int last = 2 * N - 1;
-
-  const double lower = st.Lower_LaminarTurbulent_Transition;
-  if (lower != 1) {
-    const double x = c * (lower - 0.5);
-    int m = 2;
-    while (m < last && X[m] > x) ++m;
-    st.Lower_Trip_Length[L] = S[m] - (S[m] - S[m - 1]) * Divide(X[m] - x, X[m] - X[m - 1]);
-  } else {
-    st.Lower_Trip_Length[L] = 0;
-  }
-
-  const double upper = st.Upper_LaminarTurbulent_Transition;
-  if (upper != 1) {
-    const double x = c * (upper - 0.5);
-    int m = last;
-    while (m > 1 && X[m] > x) --m;
-    st.Upper_Trip_Length[L] = S[m] - (S[m] - S[m + 1]) * Divide(X[m] - x, X[m] - X[m + 1]);
-  } else {
-    st.Upper_Trip_Length[L] = S[last];
-  }
-}
-
-bool Prepare_Slot(App& app, int L) {
-  Airfoil_Store& st = app.st;
-  if (!Panel_Setup(app, L) || st.Error_Flag) {
-    st.Foil_Data_Count[L] = 0;
-    st.Error_Flag = true;
-    return false;
-  }
-  if (!Matrix_Setup(app, L)) return false;
-  if (st.mnuViscous) Trip_Lengths(st, L);
-  return true;
-}
-
 void Show_Progress(App& app, const std::string& caption, int current, int total) {
   Progress_State& progress = app.win.Progress;
   progress.Visible = true;
@@ -140,20 +82,20 @@ void Calculate_Airfoil(App& app, int L) {
   Dumping(app, "Calculate_Airfoil", [&] {
     Airfoil_Store& st = app.st;
     if (!st.Slot_Filled(L)) return;  // nothing to analyse in an empty slot
-    const std::string caption = Caption(st);
     Show_Slot_Name(app, L);
-    if (!Prepare_Slot(app, L)) return;
-    for (int i = 0; i <= st.Num_Alpha; ++i) {
-      Show_Progress(app, caption, i + 1, st.Num_Alpha + 1);
-      app.services.Yield();
-      st.No_Compressibility[L][i] = false;
-      if (!Inviscid(app, i, L) || st.Error_Flag) return;
-      if (st.mnuViscous) Viscous(app, i, L);
+    Store_Run work(app, {L});
+    work.caption = Caption(st);
+    try {
+      engine::Prepare_Section(work.models[0], work.flight, work.run);
+      engine::Analyse_Sweep(work.models[0], work.flight, work.sections[0], work.run);
+    } catch (const engine::Engine_Error& error) {
+      work.Failed(error);
+      return;
+    } catch (...) {
+      work.Sync();  // the store holds what was reached, as the state dump shows it
+      throw;
     }
-    if (st.mnuKarmanTsien && st.mnuViscous) Compressibility_Sweep(app, L);
-    Calculated_Zero_Lift(app, L);
-    Aerodynamic_Center(app, L);
-    for (int i = 0; i <= st.Num_Alpha; ++i) Lift_Pitch_Correction(app, i, L);
+    work.Sync();
   });
 }
 

@@ -1,5 +1,6 @@
-// The analysis driver: the sweep over the angles of attack for one slot or for all slots in
-// use, the progress display, and the hand-over after a new airfoil.
+// The analysis driver: decides what runs after a command (the sweep over the angles of attack
+// for one slot or for all slots in use, or the flight modes), shows the progress, hands each
+// slot to the engine and its results back to the store, and redraws.
 #pragma once
 
 #include <string>
@@ -12,21 +13,12 @@ namespace corvane {
 // current slot; then redraws the main view.
 void Calculate(App& app);
 
-// The full analysis of slot L over the sweep.
+// The full analysis of slot L over the sweep, angle by angle into the store.
 void Calculate_Airfoil(App& app, int L);
 
 // The hand-over after a load, create or modify command: analyses the current slot in the
 // chosen operating mode and redraws.
 void Airfoil_Calculation_Option(App& app);
-
-// The surface lengths of the forced transition points of slot L (Lower_Trip_Length,
-// Upper_Trip_Length).
-void Trip_Lengths(Airfoil_Store& st, int L);
-
-// Panels, system matrix and (when Viscous is ticked) trip lengths of slot L before its sweep.
-// A slot whose panels cannot be built is emptied with Error_Flag set. Returns false when the
-// slot cannot be analysed.
-bool Prepare_Slot(App& app, int L);
 
 // Shows the progress display: Caption + " " + Current + " of " + Total.
 void Show_Progress(App& app, const std::string& caption, int current, int total);
