@@ -68,6 +68,8 @@ struct LU_Factors {
   bool Singular = false;           // an all-zero row
   std::vector<double> W;           // (N+1) x (N+1), row-major, 1-based: L below the diagonal, U on and above
   std::vector<int> Pivot;          // the row swapped into place at each column, 1..N
+
+  friend bool operator==(const LU_Factors&, const LU_Factors&) = default;
 };
 
 struct Airfoil_Store {
@@ -212,6 +214,8 @@ struct Airfoil_Store {
     std::int16_t Count = 0;
     double Chord = 0;  // the chord the points were taken at, in feet
     Point_Array X{}, Y{};
+
+    friend bool operator==(const Shape_Copy&, const Shape_Copy&) = default;
   };
   Shape_Copy Smooth_Entry{}, Smooth_Undo{};
   bool Smooth_Show_Points = false;
@@ -235,6 +239,9 @@ struct Airfoil_Store {
   // Helpers used throughout.
   bool Slot_Filled(int slot) const { return Foil_Data_Count[slot] != 0; }
   bool Current_Filled() const { return Slot_Filled(Airfoil); }
+
+  // Field by field (a NaN anywhere makes two stores differ).
+  friend bool operator==(const Airfoil_Store&, const Airfoil_Store&) = default;
 };
 
 // The store is a few megabytes: always on the heap.
