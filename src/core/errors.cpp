@@ -30,7 +30,7 @@ std::string Fixed(double v, const char* pattern) { return std::isfinite(v) ? For
 
 std::string True_False(bool flag) { return flag ? "True" : "False"; }
 
-void Write_Dump_Text(Airfoil_Store& st, std::string_view location, int number, std::string& out) {
+void Write_Dump_Text(const Airfoil_Store& st, std::string_view location, int number, std::string& out) {
   auto line = [&out](std::string_view label, const std::string& value = {}) {
     out += label;
     out += value;
@@ -87,8 +87,8 @@ void Write_Dump_Text(Airfoil_Store& st, std::string_view location, int number, s
   for (int s = 0; s < Slot_Count; ++s) {
     line("Chord = ", Value(st.Chord[s]) + "  Washout = " + Value(st.Washout[s]));
   }
-  st.Mach = st.Free_Stream_Velocity[0][0] / std::sqrt(1246450.5744480002);
-  line("Mach = ", Value(st.Mach));
+  // The Mach number of the first speed, as the dump has always shown it; the stored one is left alone.
+  line("Mach = ", Value(st.Free_Stream_Velocity[0][0] / std::sqrt(1246450.5744480002)));
   line("");
   line("Lower_LaminarTurbulent_Transition =", Value(st.Lower_LaminarTurbulent_Transition));
   line("Upper_LaminarTurbulent_Transition =", Value(st.Upper_LaminarTurbulent_Transition));

@@ -23,7 +23,7 @@ void Write_State_Report(App& app, std::string_view file_name, std::string_view l
                         const std::function<void(std::string&)>& gather);
 
 // Writes App_Folder + "Errors.txt" with the whole analysis state, then tells the user where
-// it is (or that it could be written only in part). Never throws.
+// it is (or that it could be written only in part). Only reads the store. Never throws.
 void SaveAllParametersOnError(App& app, std::string_view location, int number);
 
 // Runs a command handler or drawing routine; a failure shows the standard error message

@@ -4,7 +4,7 @@
 //   slots 0..2, angle indices 0..30,
 //   coordinate points and panels from 1 (index 0 unused), surface stations 1..2N-1.
 // Stored coordinates are in feet, centred on mid-chord: x = (x/c - 0.5)*Chord, y = (y/c)*Chord.
-// Every array checks its indices (see checked_array.h).
+// Every array checks its indices (see checked_array.h and lazy_array.h).
 #pragma once
 
 #include <cstdint>
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/checked_array.h"
+#include "core/lazy_array.h"
 
 namespace corvane {
 
@@ -33,10 +34,12 @@ using Per_Slot = Checked_Array<T, Slot_Count>;
 template <class T>
 using Per_Angle = Checked_Array<T, Angle_Count>;
 using Point_Array = Checked_Array<double, Point_Dim>;
-using Station_Array = Checked_Array<double, Station_Dim>;
-using Gamma_Array = Checked_Array<double, Gamma_Dim>;
-using Square_Matrix = Checked_Array<Checked_Array<double, Matrix_Dim>, Matrix_Dim>;
-using Influence_Matrix = Checked_Array<Checked_Array<double, Influence_Dim>, Influence_Dim>;
+// The large arrays (the results of every slot and angle, the panel method's matrices) are made
+// when first written, so that a run pays only for the slots and angles it uses.
+using Station_Array = Lazy_Array<double, Station_Dim>;
+using Gamma_Array = Lazy_Array<double, Gamma_Dim>;
+using Square_Matrix = Lazy_Array<Checked_Array<double, Matrix_Dim>, Matrix_Dim>;
+using Influence_Matrix = Lazy_Array<Checked_Array<double, Influence_Dim>, Influence_Dim>;
 
 // What became of one angle of a slot's sweep.
 enum class Angle_Status : std::uint8_t {
@@ -68,6 +71,8 @@ struct LU_Factors {
   bool Singular = false;           // an all-zero row
   std::vector<double> W;           // (N+1) x (N+1), row-major, 1-based: L below the diagonal, U on and above
   std::vector<int> Pivot;          // the row swapped into place at each column, 1..N
+
+  friend bool operator==(const LU_Factors&, const LU_Factors&) = default;
 };
 
 struct Airfoil_Store {
@@ -212,6 +217,8 @@ struct Airfoil_Store {
     std::int16_t Count = 0;
     double Chord = 0;  // the chord the points were taken at, in feet
     Point_Array X{}, Y{};
+
+    friend bool operator==(const Shape_Copy&, const Shape_Copy&) = default;
   };
   Shape_Copy Smooth_Entry{}, Smooth_Undo{};
   bool Smooth_Show_Points = false;
@@ -235,9 +242,12 @@ struct Airfoil_Store {
   // Helpers used throughout.
   bool Slot_Filled(int slot) const { return Foil_Data_Count[slot] != 0; }
   bool Current_Filled() const { return Slot_Filled(Airfoil); }
+
+  // Field by field (a NaN anywhere makes two stores differ).
+  friend bool operator==(const Airfoil_Store&, const Airfoil_Store&) = default;
 };
 
-// The store is a few megabytes: always on the heap.
+// The store is kept on the heap; its large arrays are made as they are first written.
 std::unique_ptr<Airfoil_Store> Make_Store();
 
 // Zeroes, for angle indices 0..Num_Alpha of one slot, the coefficients, the transition and

@@ -29,8 +29,8 @@ void Constant_Lift_Dialog::Form_Load() {
   Airfoil_Store& st = app_.st;
   saved_.Open(st);
   try {
-    Set_Altitude(Bar_Position(altitude_bar_, st.Altitude));
-    Set_Chord(Bar_Position(chord_length_bar_, 1200 * st.Chord[0]));
+    altitude_frame_.Set(st, altitude_frame_.Position_Of(st.Altitude));
+    Set_Chord(chord_frame_.Position_Of_Feet(st.Chord[0]));
     // The maximum first, as it stands; the minimum then keeps it 10 ft/s higher.
     max_velocity_bar_.Value =
         Bar_Position(max_velocity_bar_, st.Free_Stream_Velocity[0][0] * Positions_Per_Foot);
@@ -57,30 +57,14 @@ void Constant_Lift_Dialog::Set_Maximum(int value) {
   }
 }
 
-void Constant_Lift_Dialog::Set_Chord(int value) {
-  chord_length_bar_.Value = Bar_Position(chord_length_bar_, value);
-  inches_ = Format(chord_length_bar_.Value / 100.0, "0.00");
-  airfoil_chord_ = Format(Shown_Value(inches_) / 12, "0.00");
-  app_.st.Chord[0] = Shown_Value(airfoil_chord_);
-}
-
-void Constant_Lift_Dialog::Set_Altitude(int value) {
-  Airfoil_Store& st = app_.st;
-  altitude_bar_.Value = Bar_Position(altitude_bar_, value);
-  const double h = altitude_bar_.Value;
-  const double temperature = Atmosphere_Temperature(h);
-  st.Density = Atmosphere_Density(h);
-  st.Viscosity = Viscosity_At_Temperature(temperature);
-  altitude_ = Format(h, "##,##0");
-  density_ = Format(st.Density, "0.0000000");
-  oat_ = Format(temperature, "0.0");
-  visc_ = Format(st.Viscosity, "0.000000000");
-}
+// Only airfoil 0 takes the chord shown while the dialog is open (its Reynolds numbers are the
+// ones shown); OK gives it to the others.
+void Constant_Lift_Dialog::Set_Chord(int value) { app_.st.Chord[0] = chord_frame_.Set(value); }
 
 // The speed labels from the bars, and the Reynolds and Mach numbers of the speeds as shown.
 void Constant_Lift_Dialog::Show_Dependent_Values() {
   const Airfoil_Store& st = app_.st;
-  const double sound = Speed_Of_Sound(Shown_Value(oat_));
+  const double sound = Speed_Of_Sound(Shown_Value(altitude_frame_.OAT()));
   auto show = [&](const Scroll_Bar_State& bar, std::string& feet, std::string& miles, std::string& reynolds,
                   std::string& mach) {
     const double speed = bar.Value / Positions_Per_Foot;
@@ -117,7 +101,7 @@ void Constant_Lift_Dialog::Chord_Length_Bar_Change(int value) {
 
 void Constant_Lift_Dialog::Altitude_Bar_Change(int value) {
   Quietly([&] {
-    Set_Altitude(value);
+    altitude_frame_.Set(app_.st, value);
     Show_Dependent_Values();
   });
 }
@@ -155,21 +139,21 @@ void Constant_Lift_Dialog::Maximum_MPH_Click() {
 void Constant_Lift_Dialog::Altitude_Click() {
   Quietly([&] {
     const auto h = Type_Altitude_Feet(app_);
-    if (h) Altitude_Bar_Change(Bar_Position(altitude_bar_, *h));
+    if (h) Altitude_Bar_Change(altitude_frame_.Position_Of(*h));
   });
 }
 
 void Constant_Lift_Dialog::Airfoil_Chord_Click() {
   Quietly([&] {
     const auto feet = Type_Chord_Feet(app_);
-    if (feet) Chord_Length_Bar_Change(Bar_Position(chord_length_bar_, *feet * 1200));
+    if (feet) Chord_Length_Bar_Change(chord_frame_.Position_Of_Feet(*feet));
   });
 }
 
 void Constant_Lift_Dialog::Inches_Click() {
   Quietly([&] {
     const auto inches = Type_Chord_Inches(app_);
-    if (inches) Chord_Length_Bar_Change(Bar_Position(chord_length_bar_, *inches * 100));
+    if (inches) Chord_Length_Bar_Change(chord_frame_.Position_Of_Inches(*inches));
   });
 }
 
@@ -177,8 +161,8 @@ void Constant_Lift_Dialog::UpdateCalcs_Click() {
   Quietly([&] {
     Airfoil_Store& st = app_.st;
     // Everything is read before anything is stored, so a label that cannot be read changes nothing.
-    const double altitude = Shown_Value(altitude_);
-    const double chord = Shown_Value(airfoil_chord_);
+    const double altitude = Shown_Value(altitude_frame_.Altitude());
+    const double chord = Shown_Value(chord_frame_.Feet());
     const double minimum = Shown_Value(minimum_v_);
     const double maximum = Shown_Value(maximum_v_);
     const double reynolds_low = Shown_Value(reynolds_low_);

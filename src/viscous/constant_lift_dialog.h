@@ -12,6 +12,7 @@
 #include "core/app.h"
 #include "core/dialog.h"
 #include "core/window_state.h"
+#include "viscous/flight_frames.h"
 #include "viscous/flight_state_snapshot.h"
 
 namespace corvane {
@@ -34,12 +35,12 @@ class Constant_Lift_Dialog : public Modal_Dialog {
   const Scroll_Bar_State& MinVelocity_Bar() const { return min_velocity_bar_; }
   const Scroll_Bar_State& MaxVelocity_Bar() const { return max_velocity_bar_; }
   // Inches = position/100; the chord of airfoil 0 is the inches shown / 12, rounded to 0.01 ft.
-  const Scroll_Bar_State& Chord_Length_Bar() const { return chord_length_bar_; }
+  const Scroll_Bar_State& Chord_Length_Bar() const { return chord_frame_.Bar(); }
   // Altitude in feet.
-  const Scroll_Bar_State& Altitude_Bar() const { return altitude_bar_; }
+  const Scroll_Bar_State& Altitude_Bar() const { return altitude_frame_.Bar(); }
   // The value labels: speeds "0.0" ft/s and "0.0" mph, Reynolds numbers "##,##0" (shown
   // speed x Density x Chord(0) / Viscosity), Mach numbers "0.000" (at the temperature shown),
-  // chord "0.00" inches and "0.00" feet, altitude "##,##0" feet, density "0.0000000",
+  // chord "0.00" inches and "#0.00" feet, altitude "##,##0" feet, density "0.0000000",
   // temperature "0.0" F, viscosity "0.000000000".
   const std::string& Minimum_V() const { return minimum_v_; }
   const std::string& Minimum_MPH() const { return minimum_mph_; }
@@ -49,12 +50,12 @@ class Constant_Lift_Dialog : public Modal_Dialog {
   const std::string& Maximum_MPH() const { return maximum_mph_; }
   const std::string& ReynoldsHigh() const { return reynolds_high_; }
   const std::string& MachNumberHigh() const { return mach_number_high_; }
-  const std::string& Inches() const { return inches_; }
-  const std::string& Airfoil_Chord() const { return airfoil_chord_; }
-  const std::string& Altitude() const { return altitude_; }
-  const std::string& Density() const { return density_; }
-  const std::string& OAT() const { return oat_; }
-  const std::string& Visc() const { return visc_; }
+  const std::string& Inches() const { return chord_frame_.Inches(); }
+  const std::string& Airfoil_Chord() const { return chord_frame_.Feet(); }
+  const std::string& Altitude() const { return altitude_frame_.Altitude(); }
+  const std::string& Density() const { return altitude_frame_.Density(); }
+  const std::string& OAT() const { return altitude_frame_.OAT(); }
+  const std::string& Visc() const { return altitude_frame_.Visc(); }
 
   // ---- Events ----
   void MinVelocity_Bar_Change(int value);
@@ -80,18 +81,16 @@ class Constant_Lift_Dialog : public Modal_Dialog {
   void Set_Minimum(int value);
   void Set_Maximum(int value);
   void Set_Chord(int value);
-  void Set_Altitude(int value);
   void Show_Dependent_Values();
 
   App& app_;
   Flight_State_Snapshot saved_;
   Scroll_Bar_State min_velocity_bar_{250, 25000, 250, 50, 500};
   Scroll_Bar_State max_velocity_bar_{250, 25000, 2500, 50, 500};
-  Scroll_Bar_State chord_length_bar_{200, 12000, 4800, 25, 200};
-  Scroll_Bar_State altitude_bar_{0, 32000, 0, 100, 1000};
+  Chord_Frame chord_frame_;
+  Altitude_Frame altitude_frame_{100, Altitude_Frame::Direction::Upward};
   std::string minimum_v_, minimum_mph_, reynolds_low_, mach_number_low_;
   std::string maximum_v_, maximum_mph_, reynolds_high_, mach_number_high_;
-  std::string inches_, airfoil_chord_, altitude_, density_, oat_, visc_;
 };
 
 }  // namespace corvane

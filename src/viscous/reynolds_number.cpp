@@ -29,18 +29,10 @@ void Reynolds_Number_Dialog::Form_Load() {
 void Reynolds_Number_Dialog::Open() {
   Airfoil_Store& st = app_.st;
   reynolds_mode_ = true;
-  altitude_ = Format(st.Altitude, "##,##0");
-  st.Density = Atmosphere_Density(st.Altitude);
-  density_ = Format(st.Density, "0.0000000");
-  oat_ = Format(Atmosphere_Temperature(st.Altitude), "0.0");
-  visc_ = Format(st.Viscosity, "0.000000000");
-  inches_ = Format(12 * st.Chord[0], "0.00");
-  airfoil_chord_ = Format(st.Chord[0], "#0.00");
+  altitude_frame_.Show(st);
+  chord_frame_.Show(st.Chord[0]);
   Show_Speed(st.Reynolds[0][0], st.Free_Stream_Velocity[0][0]);
-
   number_bar_.Value = Bar_Position(number_bar_, st.Reynolds[0][0] / 2000);
-  altitude_bar_.Value = Bar_Position(altitude_bar_, st.Altitude);
-  chord_length_bar_.Value = Bar_Position(chord_length_bar_, 1200 * st.Chord[0]);
 }
 
 void Reynolds_Number_Dialog::Show_Speed(double reynolds, double speed) {
@@ -50,7 +42,7 @@ void Reynolds_Number_Dialog::Show_Speed(double reynolds, double speed) {
   free_stream_velocity_ = Format(speed, "0.0");
   mph_ = Format(Miles_Per_Hour(speed), "0.0");
   // The speed of sound at the temperature as shown.
-  mach_number_ = Format(Divide(speed, Speed_Of_Sound(Shown_Value(oat_))), "0.000");
+  mach_number_ = Format(Divide(speed, Speed_Of_Sound(Shown_Value(altitude_frame_.OAT()))), "0.000");
 }
 
 // What Number_Bar sets, from its position and the option chosen, with the chord of airfoil 0.
@@ -73,12 +65,10 @@ void Reynolds_Number_Dialog::Number_Bar_Change(int value) {
   });
 }
 
+// Every airfoil takes the chord shown.
 void Reynolds_Number_Dialog::Set_Chord(int value) {
   Airfoil_Store& st = app_.st;
-  chord_length_bar_.Value = value;
-  inches_ = Format(value / 100.0, "0.00");
-  airfoil_chord_ = Format(Shown_Value(inches_) / 12, "#0.00");
-  const double chord = Shown_Value(airfoil_chord_);
+  const double chord = chord_frame_.Set(value);
   for (int s = 0; s < Slot_Count; ++s) st.Chord[s] = chord;
   Number_Calculation();
 }
@@ -88,16 +78,7 @@ void Reynolds_Number_Dialog::Chord_Length_Bar_Change(int value) {
 }
 
 void Reynolds_Number_Dialog::Set_Altitude(int value) {
-  Airfoil_Store& st = app_.st;
-  altitude_bar_.Value = value;
-  const double h = value;
-  altitude_ = Format(h, "##,##0");
-  st.Density = Atmosphere_Density(h);
-  const double temperature = Atmosphere_Temperature(h);
-  st.Viscosity = Viscosity_At_Temperature(temperature);
-  density_ = Format(st.Density, "0.0000000");
-  oat_ = Format(temperature, "0.0");
-  visc_ = Format(st.Viscosity, "0.000000000");
+  altitude_frame_.Set(app_.st, value);
   Number_Calculation();
 }
 
@@ -154,30 +135,30 @@ void Reynolds_Number_Dialog::MPH_Click() {
 void Reynolds_Number_Dialog::Altitude_Click() {
   Quietly([&] {
     const auto value = Type_Altitude_Feet(app_);
-    if (value) Set_Altitude(Bar_Position(altitude_bar_, *value));
+    if (value) Set_Altitude(altitude_frame_.Position_Of(*value));
   });
 }
 
 void Reynolds_Number_Dialog::Airfoil_Chord_Click() {
   Quietly([&] {
     const auto value = Type_Chord_Feet(app_);
-    if (value) Set_Chord(Bar_Position(chord_length_bar_, *value * 1200));
+    if (value) Set_Chord(chord_frame_.Position_Of_Feet(*value));
   });
 }
 
 void Reynolds_Number_Dialog::Inches_Click() {
   Quietly([&] {
     const auto value = Type_Chord_Inches(app_);
-    if (value) Set_Chord(Bar_Position(chord_length_bar_, *value * 100));
+    if (value) Set_Chord(chord_frame_.Position_Of_Inches(*value));
   });
 }
 
 void Reynolds_Number_Dialog::Store_Shown_Values() {
   Airfoil_Store& st = app_.st;
   // Everything is read before anything is stored, so a label that cannot be read changes nothing.
-  const double altitude = Shown_Value(altitude_);
+  const double altitude = Shown_Value(altitude_frame_.Altitude());
   const double mach = Shown_Value(mach_number_);
-  const double chord = Shown_Value(airfoil_chord_);
+  const double chord = Shown_Value(chord_frame_.Feet());
   const double reynolds = Shown_Value(reynold_);
   const double speed = Shown_Value(free_stream_velocity_);
   if (chord <= 0) Raise(err::Division_By_Zero);

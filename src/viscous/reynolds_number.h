@@ -11,6 +11,7 @@
 #include "core/dialog.h"
 #include "core/store.h"
 #include "core/window_state.h"
+#include "viscous/flight_frames.h"
 #include "viscous/flight_state_snapshot.h"
 
 namespace corvane {
@@ -30,8 +31,8 @@ class Reynolds_Number_Dialog : public Modal_Dialog {
   bool Reynolds_Number_Calculation() const { return reynolds_mode_; }
   bool Velocity_Calculation() const { return !reynolds_mode_; }
   const Scroll_Bar_State& Number_Bar() const { return number_bar_; }
-  const Scroll_Bar_State& Chord_Length_Bar() const { return chord_length_bar_; }
-  const Scroll_Bar_State& Altitude_Bar() const { return altitude_bar_; }
+  const Scroll_Bar_State& Chord_Length_Bar() const { return chord_frame_.Bar(); }
+  const Scroll_Bar_State& Altitude_Bar() const { return altitude_frame_.Bar(); }
   // The value labels, formatted: Reynolds number "##,##0", speed "0.0" ft/s and "0.0" mph,
   // Mach "0.000", chord "0.00" inches and "#0.00" feet, altitude "##,##0" feet, density
   // "0.0000000", temperature "0.0" F, viscosity "0.000000000".
@@ -39,12 +40,12 @@ class Reynolds_Number_Dialog : public Modal_Dialog {
   const std::string& Free_Stream_Velocity() const { return free_stream_velocity_; }
   const std::string& MPH() const { return mph_; }
   const std::string& MachNumber() const { return mach_number_; }
-  const std::string& Inches() const { return inches_; }
-  const std::string& Airfoil_Chord() const { return airfoil_chord_; }
-  const std::string& Altitude() const { return altitude_; }
-  const std::string& Density() const { return density_; }
-  const std::string& OAT() const { return oat_; }
-  const std::string& Visc() const { return visc_; }
+  const std::string& Inches() const { return chord_frame_.Inches(); }
+  const std::string& Airfoil_Chord() const { return chord_frame_.Feet(); }
+  const std::string& Altitude() const { return altitude_frame_.Altitude(); }
+  const std::string& Density() const { return altitude_frame_.Density(); }
+  const std::string& OAT() const { return altitude_frame_.OAT(); }
+  const std::string& Visc() const { return altitude_frame_.Visc(); }
 
   // ---- Events ----
   void Number_Bar_Change(int value);
@@ -77,12 +78,11 @@ class Reynolds_Number_Dialog : public Modal_Dialog {
   Flight_State_Snapshot saved_;
   bool reynolds_mode_ = true;
   Scroll_Bar_State number_bar_{1, 10000, 10, 1, 50};
-  Scroll_Bar_State chord_length_bar_{200, 12000, 4800, 25, 200};
-  Scroll_Bar_State altitude_bar_{0, 32000, 0, 250, 1000};
+  Chord_Frame chord_frame_;
+  Altitude_Frame altitude_frame_{250, Altitude_Frame::Direction::Upward};
   double reynolds_ = 0;  // the values the labels show, before their rounding
   double speed_ = 0;
-  std::string reynold_, free_stream_velocity_, mph_, mach_number_, inches_, airfoil_chord_, altitude_, density_,
-      oat_, visc_;
+  std::string reynold_, free_stream_velocity_, mph_, mach_number_;
 };
 
 }  // namespace corvane

@@ -119,15 +119,15 @@ void Wing_Dialog::Open(int loaded) {
   root_name_ = "Root: " + st.Airfoil_Name[Root];
   tip_name_ = "Tip: " + st.Airfoil_Name[Tip];
   // The tip bar as it stands; the root then keeps it from standing higher.
-  tip_chord_bar_.Value = Bar_Position(tip_chord_bar_, 1200 * st.Chord[Tip]);
-  Set_Root_Chord(Bar_Position(root_chord_bar_, 1200 * st.Chord[Root]));
+  st.Chord[Tip] = tip_chord_.Set(tip_chord_.Position_Of_Feet(st.Chord[Tip]));
+  Set_Root_Chord(root_chord_.Position_Of_Feet(st.Chord[Root]));
   Set_Max_Speed(Bar_Position(max_speed_bar_, 10 * Miles_Per_Hour(st.MaxSpeed)));
   Set_Wing_Span(Bar_Position(wing_span_bar_, 100 * st.WingSpan));
   const double washout = (st.Washout[Tip] - st.Washout[Root]) / st.Deg_To_Rad;
   Set_Incidence(Bar_Position(incidence_bar_, 1000 + 100 * st.Washout[Root] / st.Deg_To_Rad));
   Set_Washout(Bar_Position(washout_bar_, 1000 + 100 * washout));
   Set_Gross_Weight(Bar_Position(gross_weight_bar_, 4400 - st.GrossWeight));
-  Set_Altitude(Bar_Position(altitude_bar_, 32000 - st.Altitude));
+  altitude_frame_.Set(st, altitude_frame_.Position_Of(st.Altitude));
   Update_Geometry();
   Draw_Preview();
 }
@@ -246,28 +246,18 @@ void Wing_Dialog::Restore_All() {
 
 // ---- The bars -------------------------------------------------------------------------
 
+// Each chord as shown; a root below the tip pulls the tip down with it, a tip above the root
+// pushes the root up.
 void Wing_Dialog::Set_Root_Chord(int value) {
-  root_chord_bar_.Value = Bar_Position(root_chord_bar_, value);
-  if (root_chord_bar_.Value < tip_chord_bar_.Value) tip_chord_bar_.Value = root_chord_bar_.Value;
-  Show_Chords();
+  Airfoil_Store& st = app_.st;
+  st.Chord[Root] = root_chord_.Set(value);
+  if (root_chord_.Bar().Value < tip_chord_.Bar().Value) st.Chord[Tip] = tip_chord_.Set(root_chord_.Bar().Value);
 }
 
 void Wing_Dialog::Set_Tip_Chord(int value) {
-  tip_chord_bar_.Value = Bar_Position(tip_chord_bar_, value);
-  if (tip_chord_bar_.Value > root_chord_bar_.Value) root_chord_bar_.Value = tip_chord_bar_.Value;
-  Show_Chords();
-}
-
-// Both chords from their bars: the inches shown, the feet from the inches shown.
-void Wing_Dialog::Show_Chords() {
   Airfoil_Store& st = app_.st;
-  auto show = [](const Scroll_Bar_State& bar, std::string& inches, std::string& feet) {
-    inches = Format(bar.Value / 100.0, "0.00");
-    feet = Format(Shown_Value(inches) / 12, "#0.00");
-    return Shown_Value(feet);
-  };
-  st.Chord[Root] = show(root_chord_bar_, root_inches_, airfoil_root_chord_);
-  st.Chord[Tip] = show(tip_chord_bar_, tip_inches_, airfoil_tip_chord_);
+  st.Chord[Tip] = tip_chord_.Set(value);
+  if (tip_chord_.Bar().Value > root_chord_.Bar().Value) st.Chord[Root] = root_chord_.Set(tip_chord_.Bar().Value);
 }
 
 void Wing_Dialog::Set_Max_Speed(int value) {
@@ -299,15 +289,6 @@ void Wing_Dialog::Set_Washout(int value) {
 void Wing_Dialog::Set_Gross_Weight(int value) {
   gross_weight_bar_.Value = Bar_Position(gross_weight_bar_, value);
   gross_weight_ = Format(4400 - gross_weight_bar_.Value, "#0");
-}
-
-void Wing_Dialog::Set_Altitude(int value) {
-  Airfoil_Store& st = app_.st;
-  altitude_bar_.Value = Bar_Position(altitude_bar_, value);
-  const double h = 32000 - altitude_bar_.Value;
-  altitude_ = Format(h, "##,##0");
-  st.Density = Atmosphere_Density(h);
-  st.Viscosity = Atmosphere_Viscosity(h);
 }
 
 // The MAC chord and twist, the area and aspect ratio labels, and the MAC section of two
@@ -401,34 +382,34 @@ void Wing_Dialog::Gross_Weight_Bar_Change(int value) {
 }
 
 void Wing_Dialog::Altitude_Bar_Change(int value) {
-  Quietly([&] { Set_Altitude(value); });
+  Quietly([&] { altitude_frame_.Set(app_.st, value); });
 }
 
 void Wing_Dialog::Root_Inches_Click() {
   Quietly([&] {
     const auto inches = Typed_Entry(app_, "Root Chord (inches)", 2, 120, " 2 inches and 120 inches.");
-    if (inches) Root_Chord_Length_Bar_Change(Bar_Position(root_chord_bar_, *inches * 100));
+    if (inches) Root_Chord_Length_Bar_Change(root_chord_.Position_Of_Inches(*inches));
   });
 }
 
 void Wing_Dialog::Tip_Inches_Click() {
   Quietly([&] {
     const auto inches = Typed_Entry(app_, "Tip Chord (inches)", 2, 120, " 2 inches and 120 inches.");
-    if (inches) Tip_Chord_Length_Bar_Change(Bar_Position(tip_chord_bar_, *inches * 100));
+    if (inches) Tip_Chord_Length_Bar_Change(tip_chord_.Position_Of_Inches(*inches));
   });
 }
 
 void Wing_Dialog::Airfoil_Root_Chord_Click() {
   Quietly([&] {
     const auto feet = Typed_Entry(app_, "Root Chord (feet)", 1.0 / 6, 10, "0.167 feet and 10 feet.");
-    if (feet) Root_Chord_Length_Bar_Change(Bar_Position(root_chord_bar_, *feet * 1200));
+    if (feet) Root_Chord_Length_Bar_Change(root_chord_.Position_Of_Feet(*feet));
   });
 }
 
 void Wing_Dialog::Airfoil_Tip_Chord_Click() {
   Quietly([&] {
     const auto feet = Typed_Entry(app_, "Tip Chord (feet)", 1.0 / 6, 10, "0.167 feet and 10 feet.");
-    if (feet) Tip_Chord_Length_Bar_Change(Bar_Position(tip_chord_bar_, *feet * 1200));
+    if (feet) Tip_Chord_Length_Bar_Change(tip_chord_.Position_Of_Feet(*feet));
   });
 }
 
@@ -478,7 +459,7 @@ void Wing_Dialog::Gross_Weight_Click() {
 void Wing_Dialog::Altitude_Click() {
   Quietly([&] {
     const auto feet = Type_Altitude_Feet(app_);
-    if (feet) Altitude_Bar_Change(Bar_Position(altitude_bar_, 32000 - *feet));
+    if (feet) Altitude_Bar_Change(altitude_frame_.Position_Of(*feet));
   });
 }
 
@@ -486,9 +467,9 @@ void Wing_Dialog::UpdateCalcs_Click() {
   Quietly([&] {
     Airfoil_Store& st = app_.st;
     // Everything is read before anything is stored, so a label that cannot be read changes nothing.
-    const double altitude = Shown_Value(altitude_);
-    const double root = Shown_Value(airfoil_root_chord_);
-    const double tip = Shown_Value(airfoil_tip_chord_);
+    const double altitude = Shown_Value(altitude_frame_.Altitude());
+    const double root = Shown_Value(root_chord_.Feet());
+    const double tip = Shown_Value(tip_chord_.Feet());
     const double span = Shown_Value(wing_span_);
     const double weight = Shown_Value(gross_weight_);
     const double max_speed = Feet_Per_Second(Shown_Value(max_speed_mph_));

@@ -13,6 +13,7 @@
 #include "core/dialog.h"
 #include "core/store.h"
 #include "core/window_state.h"
+#include "viscous/flight_frames.h"
 #include "viscous/flight_state_snapshot.h"
 
 namespace corvane {
@@ -43,8 +44,8 @@ class Wing_Dialog : public Modal_Dialog {
   // ---- Controls ----
   // Chords: inches = position/100, the chord the inches shown / 12 rounded to 0.01 ft. The
   // tip bar never stands above the root bar.
-  const Scroll_Bar_State& Root_Chord_Length_Bar() const { return root_chord_bar_; }
-  const Scroll_Bar_State& Tip_Chord_Length_Bar() const { return tip_chord_bar_; }
+  const Scroll_Bar_State& Root_Chord_Length_Bar() const { return root_chord_.Bar(); }
+  const Scroll_Bar_State& Tip_Chord_Length_Bar() const { return tip_chord_.Bar(); }
   // mph = position/10.
   const Scroll_Bar_State& Max_Speed_Bar() const { return max_speed_bar_; }
   // span = position/100 feet.
@@ -54,20 +55,20 @@ class Wing_Dialog : public Modal_Dialog {
   const Scroll_Bar_State& Incidence_Bar() const { return incidence_bar_; }
   const Scroll_Bar_State& Washout_Bar() const { return washout_bar_; }
   const Scroll_Bar_State& Gross_Weight_Bar() const { return gross_weight_bar_; }
-  const Scroll_Bar_State& Altitude_Bar() const { return altitude_bar_; }
+  const Scroll_Bar_State& Altitude_Bar() const { return altitude_frame_.Bar(); }
   // The value labels: chords "0.00" inches and "#0.00" feet, speed "#0" mph and "0" ft/s,
   // span, incidence and washout "#0.00", weight "#0", altitude "##,##0".
-  const std::string& Root_Inches() const { return root_inches_; }
-  const std::string& Airfoil_Root_Chord() const { return airfoil_root_chord_; }
-  const std::string& Tip_Inches() const { return tip_inches_; }
-  const std::string& Airfoil_Tip_Chord() const { return airfoil_tip_chord_; }
+  const std::string& Root_Inches() const { return root_chord_.Inches(); }
+  const std::string& Airfoil_Root_Chord() const { return root_chord_.Feet(); }
+  const std::string& Tip_Inches() const { return tip_chord_.Inches(); }
+  const std::string& Airfoil_Tip_Chord() const { return tip_chord_.Feet(); }
   const std::string& Max_Speed_MPH() const { return max_speed_mph_; }
   const std::string& Max_Speed_FPS() const { return max_speed_fps_; }
   const std::string& Wing_Span() const { return wing_span_; }
   const std::string& Incidence_Degrees() const { return incidence_degrees_; }
   const std::string& Washout_Degrees() const { return washout_degrees_; }
   const std::string& Gross_Weight() const { return gross_weight_; }
-  const std::string& Altitude() const { return altitude_; }
+  const std::string& Altitude() const { return altitude_frame_.Altitude(); }
   // "Root: " + name, "Tip: " + name, "Wing Area: " + area "0.0" + " ft^2",
   // "Aspect Ratio: " + aspect ratio "0.0".
   const std::string& Root_Name() const { return root_name_; }
@@ -115,13 +116,11 @@ class Wing_Dialog : public Modal_Dialog {
   void Restore_All();
   void Set_Root_Chord(int value);
   void Set_Tip_Chord(int value);
-  void Show_Chords();
   void Set_Max_Speed(int value);
   void Set_Wing_Span(int value);
   void Set_Incidence(int value);
   void Set_Washout(int value);
   void Set_Gross_Weight(int value);
-  void Set_Altitude(int value);
   void Update_Geometry();
   void Draw_Preview();
 
@@ -135,17 +134,15 @@ class Wing_Dialog : public Modal_Dialog {
   Mac_Source mac_source_ = Mac_Source::Given;
   Point_Array tip_y_at_root_{};  // the tip's ordinates at the root's x stations (spline)
 
-  Scroll_Bar_State root_chord_bar_{200, 12000, 4800, 25, 200};
-  Scroll_Bar_State tip_chord_bar_{200, 12000, 4800, 25, 200};
+  Chord_Frame root_chord_, tip_chord_;
   Scroll_Bar_State max_speed_bar_{50, 4000, 2000, 50, 250};
   Scroll_Bar_State wing_span_bar_{1000, 5000, 2600, 1, 50};
   Scroll_Bar_State incidence_bar_{0, 2000, 1000, 25, 100};
   Scroll_Bar_State washout_bar_{0, 2000, 1000, 25, 100};
   Scroll_Bar_State gross_weight_bar_{400, 4000, 2900, 10, 50};
-  Scroll_Bar_State altitude_bar_{0, 32000, 32000, 250, 1000};
-  std::string root_inches_, airfoil_root_chord_, tip_inches_, airfoil_tip_chord_;
+  Altitude_Frame altitude_frame_{250, Altitude_Frame::Direction::Downward};
   std::string max_speed_mph_, max_speed_fps_, wing_span_, incidence_degrees_, washout_degrees_;
-  std::string gross_weight_, altitude_;
+  std::string gross_weight_;
   std::string root_name_, tip_name_, area_label_, aspect_label_;
 };
 

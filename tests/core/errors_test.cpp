@@ -74,7 +74,7 @@ TEST(State_Dump, Writes_Every_Line_For_An_Empty_Slot) {
       "NACA_MeanLine =1", "", "GrossWeight =1500", "MaxSpeed =293.333333333333", "WingSpan =26"};
   expected.insert(expected.end(), tail.begin(), tail.end());
   EXPECT_EQ(lines, expected);
-  EXPECT_DOUBLE_EQ(t.st().Mach, 200 / std::sqrt(1246450.5744480002));
+  EXPECT_EQ(t.st().Mach, 5);  // shown recomputed, stored as it was
   ASSERT_EQ(t.services.messages.size(), 1u);
   EXPECT_EQ(t.services.messages[0].text,
             msg::Dump_Written("Calculate", t.folder.str() + "/Errors.txt", /*complete=*/true));
@@ -96,6 +96,19 @@ TEST(State_Dump, Lists_The_Points_As_Chord_Fractions_And_Keeps_Only_The_Last_Dum
   EXPECT_EQ(lines[11], "1  0");       // lower trailing edge
   EXPECT_EQ(lines[13], "0  0");       // leading edge
   EXPECT_EQ(lines[16], "");
+}
+
+TEST(State_Dump, Leaves_The_Store_As_It_Was) {
+  Test_App t;
+  t.Fill_Slot(0, "Section", 5);
+  t.st().Free_Stream_Velocity[0][0] = 150;
+  t.st().Mach = 0.3;
+  t.st().Lift_Coef[0][2] = 0.4;
+  const auto before = Make_Store();
+  *before = t.st();
+  SaveAllParametersOnError(t.app, "Inviscid", 11);
+  EXPECT_TRUE(t.st() == *before);
+  EXPECT_EQ(t.st().Mach, 0.3);
 }
 
 TEST(State_Dump, Reports_An_Additional_Error_When_The_File_Cannot_Be_Written) {

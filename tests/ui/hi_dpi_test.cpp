@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QtTest>
 
-#include "analysis/driver.h"
+#include "commands/driver.h"
 #include "test_app.h"
 #include "ui/program.h"
 

@@ -9,7 +9,7 @@
 #include <QtTest>
 #include <functional>
 
-#include "analysis/driver.h"
+#include "commands/driver.h"
 #include "commands/main_commands.h"
 #include "reports/charts.h"
 #include "test_app.h"

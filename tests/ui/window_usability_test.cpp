@@ -21,7 +21,7 @@
 #include <QtTest>
 #include <functional>
 
-#include "analysis/driver.h"
+#include "commands/driver.h"
 #include "core/format.h"
 #include "core/messages.h"
 #include "display/main_view.h"

@@ -154,6 +154,35 @@ TEST_F(Reynolds_Fixture, Typed_Entries_Move_Their_Bars) {
   EXPECT_TRUE(t.services.messages.empty());
 }
 
+// As the other flight-condition dialogs do, a position beyond either end stands at that end.
+TEST_F(Reynolds_Fixture, A_Position_Beyond_A_Bar_Stands_At_Its_End) {
+  struct Case {
+    void (Reynolds_Number_Dialog::*change)(int);
+    const Scroll_Bar_State& (Reynolds_Number_Dialog::*bar)() const;
+    const std::string& (Reynolds_Number_Dialog::*label)() const;
+    int position, kept;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {&Reynolds_Number_Dialog::Chord_Length_Bar_Change, &Reynolds_Number_Dialog::Chord_Length_Bar,
+       &Reynolds_Number_Dialog::Inches, 100, 200, "2.00"},
+      {&Reynolds_Number_Dialog::Chord_Length_Bar_Change, &Reynolds_Number_Dialog::Chord_Length_Bar,
+       &Reynolds_Number_Dialog::Airfoil_Chord, 20000, 12000, "10.00"},
+      {&Reynolds_Number_Dialog::Altitude_Bar_Change, &Reynolds_Number_Dialog::Altitude_Bar,
+       &Reynolds_Number_Dialog::Altitude, -500, 0, "0"},
+      {&Reynolds_Number_Dialog::Altitude_Bar_Change, &Reynolds_Number_Dialog::Altitude_Bar,
+       &Reynolds_Number_Dialog::Altitude, 40000, 32000, "32,000"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.position);
+    (dialog.*c.change)(c.position);
+    EXPECT_EQ((dialog.*c.bar)().Value, c.kept);
+    EXPECT_EQ((dialog.*c.label)(), c.shown);
+  }
+  for (int s = 0; s < Slot_Count; ++s) EXPECT_EQ(st.Chord[s], 10);
+  EXPECT_EQ(st.Density, Atmosphere_Density(32000));
+}
+
 TEST_F(Reynolds_Fixture, Entries_Out_Of_Range_Are_Refused_With_The_Range) {
   struct Case {
     void (Reynolds_Number_Dialog::*click)();
