@@ -34,9 +34,13 @@ void Shape_Factors(bool laminar, double delta2, double delta3, double H12, doubl
   double D = 0;
   if (!laminar || H32 < Laminar_Separation_H32) {
     // Turbulent skin friction and dissipation of Eppler and Somers (1980), NASA TM-80210.
+    // Both powers of the same base come from one logarithm.
     const double base = (H12 - 1) * R_delta2;
-    F = 0.0457168 * Checked_Pow(base, -0.232) * std::exp(-1.26 * H12);
-    D = 0.01 * Checked_Pow(base, -1.0 / 6.0);
+    if (base < 0) Raise(err::Invalid_Argument);
+    if (base == 0) Raise(err::Division_By_Zero);
+    const double log_base = std::log(base);
+    F = Checked(0.0457168 * std::exp(-0.232 * log_base - 1.26 * H12));
+    D = Checked(0.01 * std::exp(-log_base * (1.0 / 6.0)));
   } else {
     // Laminar skin friction and dissipation of Eppler and Somers (1980), NASA TM-80210.
     if (H32 < Laminar_Branch_H32) {
