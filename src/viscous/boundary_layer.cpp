@@ -7,7 +7,41 @@
 
 namespace corvane::engine {
 
-double Edge_Velocity::At(double s) const { return Spline_Fit(run, Count, Length, Velocity, Curvature, s, interval); }
+bool Edge_Velocity::Walkable() const {
+  if (walkable == 0) {
+    const auto n = static_cast<std::size_t>(Count);
+    bool ok = Count >= 2 && n < Length.size() && n < Velocity.size() && n < Curvature.size();
+    for (std::size_t k = 2; ok && k <= n; ++k) ok = Length[k - 1] <= Length[k];
+    walkable = ok ? 1 : -1;
+  }
+  return walkable > 0;
+}
+
+double Edge_Velocity::At(double s) const {
+  // The march moves a little at a time: the interval holding s is the last one or next to it.
+  // It is the one the general evaluation finds (lengths do not decrease); anything that
+  // evaluation would report (a zero-length interval, a value that is not finite) is left to it.
+  if (Walkable()) {
+    const double* x = Length.data();
+    int lo = std::clamp(interval, 1, Count - 1);
+    while (lo > 1 && s < x[lo]) --lo;
+    while (lo < Count - 1 && s >= x[lo + 1]) ++lo;
+    const int hi = lo + 1;
+    const double h = x[hi] - x[lo];
+    if (h != 0) {
+      const double a = (x[hi] - s) / h;
+      const double b = (s - x[lo]) / h;
+      const double* y = Velocity.data();
+      const double* c = Curvature.data();
+      const double v = a * y[lo] + b * y[hi] + ((a * a * a - a) * c[lo] + (b * b * b - b) * c[hi]) * (h * h) / 6;
+      if (std::isfinite(v)) {
+        interval = lo;
+        return v;
+      }
+    }
+  }
+  return Spline_Fit(run, Count, Length, Velocity, Curvature, s, interval);
+}
 
 namespace {
 
@@ -34,9 +68,13 @@ void Shape_Factors(bool laminar, double delta2, double delta3, double H12, doubl
   double D = 0;
   if (!laminar || H32 < Laminar_Separation_H32) {
     // Turbulent skin friction and dissipation of Eppler and Somers (1980), NASA TM-80210.
+    // Both powers of the same base come from one logarithm.
     const double base = (H12 - 1) * R_delta2;
-    F = 0.0457168 * Checked_Pow(base, -0.232) * std::exp(-1.26 * H12);
-    D = 0.01 * Checked_Pow(base, -1.0 / 6.0);
+    if (base < 0) Raise(err::Invalid_Argument);
+    if (base == 0) Raise(err::Division_By_Zero);
+    const double log_base = std::log(base);
+    F = Checked(0.0457168 * std::exp(-0.232 * log_base - 1.26 * H12));
+    D = Checked(0.01 * std::exp(-log_base * (1.0 / 6.0)));
   } else {
     // Laminar skin friction and dissipation of Eppler and Somers (1980), NASA TM-80210.
     if (H32 < Laminar_Branch_H32) {

@@ -20,6 +20,12 @@ struct Edge_Velocity {
   std::span<const double> Curvature;  // the spline's second derivatives
   double At(double s) const;
   mutable int interval = 0;  // the spline interval of the last evaluation (the march walks along)
+  // Whether the arrays hold stations 1..Count with non-decreasing lengths, so that the interval
+  // of a length is found by walking from the last one (0: not yet known, 1: yes, -1: no).
+  mutable int walkable = 0;
+
+ private:
+  bool Walkable() const;
 };
 
 // The flow the layer grows in.
