@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/services.h"
-#include "display/output_surface.h"
+#include "core/output_surface.h"
 
 namespace corvane::cli {
 

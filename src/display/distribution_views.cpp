@@ -7,7 +7,7 @@
 #include "analysis/spline.h"
 #include "core/errors.h"
 #include "display/header.h"
-#include "display/view_geometry.h"
+#include "core/view_geometry.h"
 
 namespace corvane {
 

@@ -5,7 +5,7 @@
 #include <cstddef>
 
 #include "display/main_view.h"
-#include "display/view_geometry.h"
+#include "core/view_geometry.h"
 
 namespace corvane {
 

@@ -12,8 +12,8 @@
 #include "core/messages.h"
 #include "core/services.h"
 #include "display/main_view.h"
-#include "display/output_surface.h"
-#include "display/view_geometry.h"
+#include "core/output_surface.h"
+#include "core/view_geometry.h"
 #include "geometry_files/coordinate_file.h"
 
 namespace corvane {

@@ -11,7 +11,7 @@
 #include "core/services.h"
 #include "core/typed_entry.h"
 #include "display/main_view.h"
-#include "display/output_surface.h"
+#include "core/output_surface.h"
 #include "generators/control_surface_contour.h"
 
 namespace corvane {

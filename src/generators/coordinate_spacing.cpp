@@ -12,7 +12,7 @@
 #include "core/services.h"
 #include "display/airfoil_draw.h"
 #include "display/main_view.h"
-#include "display/output_surface.h"
+#include "core/output_surface.h"
 
 namespace corvane {
 

@@ -11,7 +11,7 @@
 #include "core/format.h"
 #include "core/help.h"
 #include "display/main_view.h"
-#include "display/output_surface.h"
+#include "core/output_surface.h"
 #include "generators/naca_section.h"
 
 namespace corvane {

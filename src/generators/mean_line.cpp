@@ -13,7 +13,7 @@
 #include "core/services.h"
 #include "core/typed_entry.h"
 #include "display/main_view.h"
-#include "display/output_surface.h"
+#include "core/output_surface.h"
 #include "generators/camber_draw.h"
 #include "generators/naca_4_5.h"
 #include "generators/naca_6_7.h"

@@ -8,7 +8,7 @@
 #include "core/typed_entry.h"
 #include "display/airfoil_draw.h"
 #include "display/main_view.h"
-#include "display/output_surface.h"
+#include "core/output_surface.h"
 #include "generators/camber_draw.h"
 
 namespace corvane {

@@ -16,7 +16,7 @@
 #include "core/services.h"
 #include "core/slots.h"
 #include "display/main_view.h"
-#include "display/output_surface.h"
+#include "core/output_surface.h"
 #include "geometry_files/coordinate_file.h"
 
 namespace corvane {

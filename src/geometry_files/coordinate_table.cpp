@@ -8,7 +8,7 @@
 #include "core/messages.h"
 #include "core/services.h"
 #include "display/main_view.h"
-#include "display/view_geometry.h"
+#include "core/view_geometry.h"
 
 namespace corvane {
 

@@ -18,7 +18,7 @@
 #include "core/errors.h"
 #include "core/slot_snapshot.h"
 #include "core/window_state.h"
-#include "display/output_surface.h"
+#include "core/output_surface.h"
 #include "inverse_design/design_parameters.h"
 #include "inverse_design/inverse_solver.h"
 

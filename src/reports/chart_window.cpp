@@ -7,7 +7,7 @@
 #include "core/help.h"
 #include "core/messages.h"
 #include "core/services.h"
-#include "display/output_surface.h"
+#include "core/output_surface.h"
 #include "reports/chart_frame.h"
 #include "reports/picture_commands.h"
 #include "reports/printing.h"

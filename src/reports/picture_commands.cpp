@@ -7,7 +7,7 @@
 #include "core/messages.h"
 #include "core/services.h"
 #include "display/main_view.h"
-#include "display/output_surface.h"
+#include "core/output_surface.h"
 #include "reports/printing.h"
 
 namespace corvane {

@@ -1,4 +1,4 @@
-#include "display/view_geometry.h"
+#include "core/view_geometry.h"
 
 #include <cmath>
 
