@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "core/services.h"
 #include "core/output_surface.h"
+#include "core/services.h"
 
 namespace corvane::cli {
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstddef>
 
-#include "display/main_view.h"
 #include "core/view_geometry.h"
+#include "display/main_view.h"
 
 namespace corvane {
 
