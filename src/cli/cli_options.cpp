@@ -9,11 +9,11 @@
 
 #include "cli/cli_messages.h"
 #include "core/format.h"
-#include "generators/control_surface.h"
+#include "dialogs/control_surface.h"
+#include "dialogs/coordinate_spacing.h"
+#include "dialogs/marlow.h"
+#include "dialogs/naca_6_7.h"
 #include "generators/control_surface_geometry.h"
-#include "generators/coordinate_spacing.h"
-#include "generators/marlow.h"
-#include "generators/naca_6_7.h"
 #include "viscous/atmosphere.h"
 
 namespace corvane::cli {

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "core/output_surface.h"
 #include "core/services.h"
-#include "display/output_surface.h"
 
 namespace corvane::cli {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/app.h"
-#include "display/output_surface.h"
+#include "core/output_surface.h"
 #include "reports/charts.h"
 
 namespace corvane::cli {

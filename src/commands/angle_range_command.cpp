@@ -2,16 +2,16 @@
 
 #include <cmath>
 
-#include "analysis/angle_range_dialog.h"
 #include "commands/flight_commands.h"
 #include "core/errors.h"
 #include "core/lifecycle.h"
 #include "core/runtime_error.h"
 #include "core/services.h"
 #include "core/store.h"
+#include "dialogs/angle_range_dialog.h"
+#include "dialogs/constant_lift_dialog.h"
+#include "dialogs/wing_dialog.h"
 #include "display/main_view.h"
-#include "viscous/constant_lift_dialog.h"
-#include "viscous/wing_dialog.h"
 
 namespace corvane {
 

@@ -11,9 +11,9 @@
 #include "core/messages.h"
 #include "core/services.h"
 #include "core/slots.h"
+#include "dialogs/wing_dialog.h"
 #include "display/main_view.h"
 #include "viscous/flight_modes.h"
-#include "viscous/wing_dialog.h"
 
 namespace corvane {
 

@@ -4,13 +4,13 @@
 #include "commands/flight_calculations.h"
 #include "core/errors.h"
 #include "core/services.h"
+#include "core/slots.h"
+#include "dialogs/constant_lift_dialog.h"
+#include "dialogs/reynolds_number.h"
+#include "dialogs/surface_conditions.h"
+#include "dialogs/wing_dialog.h"
 #include "display/main_view.h"
 #include "viscous/flight_modes.h"
-#include "core/slots.h"
-#include "viscous/constant_lift_dialog.h"
-#include "viscous/reynolds_number.h"
-#include "viscous/surface_conditions.h"
-#include "viscous/wing_dialog.h"
 
 namespace corvane {
 

@@ -1,8 +1,8 @@
 #include "display/airfoil_draw.h"
 
 #include "core/errors.h"
-#include "display/output_surface.h"
-#include "display/view_geometry.h"
+#include "core/output_surface.h"
+#include "core/view_geometry.h"
 
 namespace corvane {
 

@@ -6,8 +6,8 @@
 
 #include "analysis/spline.h"
 #include "core/errors.h"
+#include "core/view_geometry.h"
 #include "display/header.h"
-#include "display/view_geometry.h"
 
 namespace corvane {
 

@@ -9,7 +9,7 @@
 #include <span>
 
 #include "core/app.h"
-#include "display/output_surface.h"
+#include "core/output_surface.h"
 
 namespace corvane {
 

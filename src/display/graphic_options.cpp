@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstddef>
 
+#include "core/view_geometry.h"
 #include "display/main_view.h"
-#include "display/view_geometry.h"
 
 namespace corvane {
 

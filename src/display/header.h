@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/app.h"
-#include "display/output_surface.h"
+#include "core/output_surface.h"
 
 namespace corvane {
 

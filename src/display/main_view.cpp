@@ -6,11 +6,11 @@
 
 #include "analysis/spline.h"
 #include "core/errors.h"
+#include "core/output_surface.h"
+#include "core/view_geometry.h"
 #include "display/airfoil_draw.h"
 #include "display/distribution_views.h"
 #include "display/header.h"
-#include "display/output_surface.h"
-#include "display/view_geometry.h"
 
 namespace corvane {
 

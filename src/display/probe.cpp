@@ -10,10 +10,10 @@
 #include "core/errors.h"
 #include "core/format.h"
 #include "core/messages.h"
+#include "core/output_surface.h"
 #include "core/services.h"
+#include "core/view_geometry.h"
 #include "display/main_view.h"
-#include "display/output_surface.h"
-#include "display/view_geometry.h"
 #include "geometry_files/coordinate_file.h"
 
 namespace corvane {

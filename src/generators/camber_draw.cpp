@@ -3,7 +3,7 @@
 #include <cstddef>
 
 #include "core/errors.h"
-#include "display/output_surface.h"
+#include "core/output_surface.h"
 
 namespace corvane {
 

@@ -235,7 +235,7 @@ void Lay_Contour(App& app, Hinge_Work& w, const Surface_Seam& lower, const Surfa
     st.Foil_Y[slot][k] = contour.Points[static_cast<std::size_t>(k - 1)].y;
   }
   st.Foil_Data_Count[slot] = static_cast<std::int16_t>(n);
-  Draw_Hinge(app, w);
+  w.Laid = true;
 }
 
 // A surface bending at the hinge.
@@ -293,6 +293,7 @@ void Builder(App& app, std::string_view location, F&& body) {
 }  // namespace
 
 void Apply_Hinge_Type(App& app, Hinge_Work& w) {
+  w.Laid = false;
   switch (app.st.Flap_Type[app.st.Airfoil]) {
     case flap::Simple_Top: Type_1_Hinge(app, w); break;
     case flap::Simple_Bottom: Type_2_Hinge(app, w); break;

@@ -5,8 +5,6 @@
 
 #include "analysis/spline.h"
 #include "core/errors.h"
-#include "display/airfoil_draw.h"
-#include "display/main_view.h"
 
 namespace corvane {
 
@@ -223,21 +221,6 @@ std::optional<double> Frise_Break_Point(App& app, Hinge_Work& w) {
   Nearest_Lower_Point(app, w);
   Lower_Junction(app, w);
   return w.Lower_J.x;
-}
-
-void Draw_Hinge(App& app, const Hinge_Work& w) {
-  Guarded(app, "Draw_Hinge", [&] {
-    const Airfoil_Store& st = app.st;
-    const int slot = st.Airfoil;
-    Clear_Main_View(app);
-    Airfoil_Draw(app, 0, app.picture);
-    const int radius = st.Screen_Symbol_Size;
-    Point_Mark(app, st.Hinge_X[slot], st.Hinge_Y[slot], radius, 0, 0, 255);
-    if (st.Flap_Type[slot] == flap::Frise_Top) {
-      const Plane_Point b = w.Lower.Point_At(app, st.BreakPoint_X[slot]);
-      Point_Mark(app, b.x, b.y, radius, 0, 0, 255);
-    }
-  });
 }
 
 }  // namespace corvane

@@ -66,6 +66,7 @@ struct Hinge_Work {
   Plane_Point Lower_J, Lower_S, Upper_J, Upper_S;
   double R = 0;  // Frise types 5 and 6: the hinge's distance from the upper surface
   Plane_Point Frise_Point;  // Frise types 5 and 6: the lower-surface point ahead of the hinge at distance R
+  bool Laid = false;  // the last hinge type applied laid a new contour into the slot
 };
 
 // Builds both splines from the current slot's undeflected copy. Rear points whose x does
@@ -102,9 +103,5 @@ std::optional<int> Calculate_Hinge_Location(App& app, Hinge_Work& w);
 // surface would stand out below the break point, the x where it meets the fixed lower
 // surface, which becomes the new break point.
 std::optional<double> Frise_Break_Point(App& app, Hinge_Work& w);
-
-// The preview: the current slot's outline at zero angle on a cleared main view, the hinge as
-// a blue circle and, for the Frise top-surface type, the break point as a second one.
-void Draw_Hinge(App& app, const Hinge_Work& w);
 
 }  // namespace corvane

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "core/app.h"
-#include "display/output_surface.h"
+#include "core/output_surface.h"
 
 namespace corvane {
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/app.h"
-#include "display/output_surface.h"
+#include "core/output_surface.h"
 
 namespace corvane {
 

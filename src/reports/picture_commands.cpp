@@ -5,9 +5,9 @@
 #include "core/errors.h"
 #include "core/file_choice.h"
 #include "core/messages.h"
+#include "core/output_surface.h"
 #include "core/services.h"
 #include "display/main_view.h"
-#include "display/output_surface.h"
 #include "reports/printing.h"
 
 namespace corvane {

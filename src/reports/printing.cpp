@@ -2,8 +2,8 @@
 
 #include "core/errors.h"
 #include "core/messages.h"
+#include "core/output_surface.h"
 #include "core/services.h"
-#include "display/output_surface.h"
 
 namespace corvane {
 

@@ -4,7 +4,7 @@
 #include <QDialog>
 #include <memory>
 
-#include "analysis/angle_range_dialog.h"
+#include "dialogs/angle_range_dialog.h"
 
 namespace corvane::ui {
 

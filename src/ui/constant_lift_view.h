@@ -4,7 +4,7 @@
 #include <QDialog>
 #include <memory>
 
-#include "viscous/constant_lift_dialog.h"
+#include "dialogs/constant_lift_dialog.h"
 
 namespace corvane::ui {
 

@@ -12,7 +12,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "generators/control_surface.h"
+#include "dialogs/control_surface.h"
 #include "ui/dialog_support.h"
 #include "ui/dialog_view.h"
 #include "ui/widgets.h"

@@ -8,7 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "geometry_files/coordinate_import_dialog.h"
+#include "dialogs/coordinate_import_dialog.h"
 #include "ui/coordinate_table_view.h"
 #include "ui/dialog_view.h"
 

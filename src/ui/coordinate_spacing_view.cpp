@@ -11,7 +11,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "generators/coordinate_spacing.h"
+#include "dialogs/coordinate_spacing.h"
 #include "ui/dialog_support.h"
 #include "ui/dialog_view.h"
 

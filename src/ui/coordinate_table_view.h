@@ -8,7 +8,7 @@
 #include <QTableView>
 #include <functional>
 
-#include "geometry_files/coordinate_table.h"
+#include "dialogs/coordinate_table.h"
 
 namespace corvane::ui {
 

@@ -16,7 +16,7 @@
 #include <QVBoxLayout>
 #include <array>
 
-#include "inverse_design/inverse_design_dialog.h"
+#include "dialogs/inverse_design_dialog.h"
 #include "ui/dialog_support.h"
 #include "ui/dialog_view.h"
 #include "ui/main_window.h"

@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 #include <array>
 
-#include "generators/marlow.h"
+#include "dialogs/marlow.h"
 #include "ui/dialog_support.h"
 #include "ui/dialog_view.h"
 #include "ui/widgets.h"

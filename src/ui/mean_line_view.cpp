@@ -12,7 +12,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "generators/mean_line.h"
+#include "dialogs/mean_line.h"
 #include "ui/dialog_support.h"
 #include "ui/mean_line_frames_view.h"
 #include "ui/widgets.h"

@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 #include <array>
 
-#include "generators/naca_4_5.h"
+#include "dialogs/naca_4_5.h"
 #include "ui/dialog_support.h"
 #include "ui/dialog_view.h"
 #include "ui/widgets.h"

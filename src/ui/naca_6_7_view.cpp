@@ -11,7 +11,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "generators/naca_6_7.h"
+#include "dialogs/naca_6_7.h"
 #include "ui/dialog_support.h"
 #include "ui/mean_line_frames_view.h"
 #include "ui/widgets.h"

@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "display/output_surface.h"
+#include "core/output_surface.h"
 
 namespace corvane::ui {
 

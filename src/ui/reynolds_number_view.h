@@ -4,7 +4,7 @@
 #include <QDialog>
 #include <memory>
 
-#include "viscous/reynolds_number.h"
+#include "dialogs/reynolds_number.h"
 
 namespace corvane::ui {
 

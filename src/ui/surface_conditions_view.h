@@ -4,7 +4,7 @@
 #include <QDialog>
 #include <memory>
 
-#include "viscous/surface_conditions.h"
+#include "dialogs/surface_conditions.h"
 
 namespace corvane::ui {
 

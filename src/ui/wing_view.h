@@ -5,7 +5,7 @@
 #include <QDialog>
 #include <memory>
 
-#include "viscous/wing_dialog.h"
+#include "dialogs/wing_dialog.h"
 
 namespace corvane::ui {
 

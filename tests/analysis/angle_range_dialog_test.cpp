@@ -1,4 +1,4 @@
-#include "analysis/angle_range_dialog.h"
+#include "dialogs/angle_range_dialog.h"
 
 #include <gtest/gtest.h>
 

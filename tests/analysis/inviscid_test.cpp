@@ -6,13 +6,13 @@
 #include <functional>
 #include <vector>
 
-#include "commands/driver.h"
 #include "analysis/panel.h"
+#include "commands/driver.h"
 #include "core/messages.h"
-#include "generators/naca_4_5.h"
+#include "dialogs/naca_4_5.h"
 #include "karman_trefftz.h"
-#include "slot_steps.h"
 #include "reports/report_values.h"
+#include "slot_steps.h"
 #include "test_app.h"
 
 namespace corvane {

@@ -11,17 +11,17 @@
 
 #include "cli/cli_options.h"
 #include "cli/cli_runner.h"
+#include "cli_run.h"
 #include "commands/flight_commands.h"
 #include "commands/main_commands.h"
 #include "core/dialog.h"
 #include "core/format.h"
-#include "generators/naca_4_5.h"
-#include "geometry_files/coordinate_file_dialog.h"
-#include "cli_run.h"
+#include "dialogs/coordinate_file_dialog.h"
+#include "dialogs/naca_4_5.h"
+#include "dialogs/reynolds_number.h"
+#include "dialogs/surface_conditions.h"
 #include "failing_writes.h"
 #include "test_app.h"
-#include "viscous/reynolds_number.h"
-#include "viscous/surface_conditions.h"
 
 namespace corvane {
 namespace {

@@ -5,15 +5,15 @@
 #include <cmath>
 #include <functional>
 
-#include "analysis/angle_range_dialog.h"
 #include "commands/driver.h"
 #include "commands/main_commands.h"
 #include "commands/menu.h"
 #include "core/messages.h"
-#include "generators/naca_4_5.h"
+#include "dialogs/angle_range_dialog.h"
+#include "dialogs/constant_lift_dialog.h"
+#include "dialogs/naca_4_5.h"
+#include "dialogs/wing_dialog.h"
 #include "test_app.h"
-#include "viscous/constant_lift_dialog.h"
-#include "viscous/wing_dialog.h"
 
 namespace corvane {
 namespace {

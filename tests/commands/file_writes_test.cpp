@@ -8,10 +8,10 @@
 #include "commands/main_commands.h"
 #include "core/errors.h"
 #include "core/lifecycle.h"
+#include "dialogs/inverse_design_dialog.h"
+#include "failing_writes.h"
 #include "geometry_files/dxf_writer.h"
 #include "inverse_design/design_parameters.h"
-#include "inverse_design/inverse_design_dialog.h"
-#include "failing_writes.h"
 #include "recording_surface.h"
 #include "test_app.h"
 

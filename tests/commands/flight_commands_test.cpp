@@ -4,9 +4,9 @@
 
 #include "commands/main_commands.h"
 #include "commands/menu.h"
+#include "dialogs/reynolds_number.h"
+#include "dialogs/surface_conditions.h"
 #include "test_app.h"
-#include "viscous/reynolds_number.h"
-#include "viscous/surface_conditions.h"
 
 namespace corvane {
 namespace {

@@ -2,10 +2,10 @@
 
 #include "commands/driver.h"
 #include "commands/main_commands.h"
-#include "generators/naca_4_5.h"
+#include "dialogs/constant_lift_dialog.h"
+#include "dialogs/naca_4_5.h"
+#include "dialogs/wing_dialog.h"
 #include "test_app.h"
-#include "viscous/constant_lift_dialog.h"
-#include "viscous/wing_dialog.h"
 
 namespace corvane {
 namespace {

@@ -9,7 +9,7 @@
 #include "commands/main_commands.h"
 #include "core/dialog.h"
 #include "core/messages.h"
-#include "geometry_files/coordinate_file_dialog.h"
+#include "dialogs/coordinate_file_dialog.h"
 #include "test_app.h"
 
 namespace corvane {

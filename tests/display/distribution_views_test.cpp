@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/view_geometry.h"
 #include "display/header.h"
-#include "display/view_geometry.h"
 #include "sample_results.h"
 #include "test_app.h"
 

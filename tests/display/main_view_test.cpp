@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "commands/main_commands.h"
-#include "display/view_geometry.h"
+#include "core/view_geometry.h"
 #include "sample_results.h"
 #include "test_app.h"
 

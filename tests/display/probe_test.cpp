@@ -10,8 +10,8 @@
 #include "commands/main_commands.h"
 #include "core/format.h"
 #include "core/messages.h"
+#include "core/view_geometry.h"
 #include "display/main_view.h"
-#include "display/view_geometry.h"
 #include "sample_results.h"
 #include "test_app.h"
 

@@ -13,7 +13,7 @@
 #include "analysis/sweep.h"
 #include "commands/analysis_adapter.h"
 #include "commands/driver.h"
-#include "generators/naca_4_5.h"
+#include "dialogs/naca_4_5.h"
 #include "test_app.h"
 
 namespace corvane {

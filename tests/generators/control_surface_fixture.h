@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "generators/control_surface.h"
-#include "generators/naca_4_5.h"
+#include "dialogs/control_surface.h"
+#include "dialogs/naca_4_5.h"
 #include "test_app.h"
 
 namespace corvane::flap_testing {

@@ -1,6 +1,6 @@
 // Edit > "Control Surface Modeling ...": the command's checks, the dialog's controls, typed
 // entries, OK and Cancel.
-#include "generators/control_surface.h"
+#include "dialogs/control_surface.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "generators/coordinate_spacing.h"
+#include "dialogs/coordinate_spacing.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "generators/marlow.h"
+#include "dialogs/marlow.h"
 
 #include <gtest/gtest.h>
 

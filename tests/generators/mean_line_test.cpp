@@ -1,4 +1,4 @@
-#include "generators/mean_line.h"
+#include "dialogs/mean_line.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +15,8 @@
 #include "core/format.h"
 #include "core/messages.h"
 #include "core/slots.h"
-#include "generators/naca_4_5.h"
-#include "generators/naca_6_7.h"
+#include "dialogs/naca_4_5.h"
+#include "dialogs/naca_6_7.h"
 #include "test_app.h"
 
 namespace corvane {

@@ -1,4 +1,4 @@
-#include "generators/naca_4_5.h"
+#include "dialogs/naca_4_5.h"
 
 #include <gtest/gtest.h>
 

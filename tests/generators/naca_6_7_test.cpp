@@ -1,4 +1,4 @@
-#include "generators/naca_6_7.h"
+#include "dialogs/naca_6_7.h"
 
 #include <gtest/gtest.h>
 

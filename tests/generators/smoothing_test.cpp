@@ -1,4 +1,4 @@
-#include "generators/smoothing.h"
+#include "dialogs/smoothing.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,8 @@
 #include "commands/main_commands.h"
 #include "commands/menu.h"
 #include "core/messages.h"
+#include "core/view_geometry.h"
 #include "display/probe.h"
-#include "display/view_geometry.h"
 #include "sample_outline.h"
 #include "test_app.h"
 #include "viscous/flight_modes.h"

@@ -1,6 +1,6 @@
 // File > Open: the "Airfoil Data File" dialog from opening to OK or Cancel, run through the
 // main window's command with scripted user answers.
-#include "geometry_files/coordinate_file_dialog.h"
+#include "dialogs/coordinate_file_dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include "commands/main_commands.h"
 #include "core/format.h"
 #include "core/messages.h"
-#include "generators/naca_4_5.h"
+#include "dialogs/naca_4_5.h"
 #include "geometry_files/coordinate_file.h"
 #include "sample_outline.h"
 #include "test_app.h"

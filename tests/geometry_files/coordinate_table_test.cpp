@@ -1,6 +1,6 @@
 // The coordinate table of the import dialogs: its rows, typing into cells, the buttons,
 // the preview on the main picture and the checks.
-#include "geometry_files/coordinate_table.h"
+#include "dialogs/coordinate_table.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "inverse_design/inverse_design_dialog.h"
+#include "dialogs/inverse_design_dialog.h"
 
 #include <gtest/gtest.h>
 

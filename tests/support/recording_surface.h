@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "display/output_surface.h"
+#include "core/output_surface.h"
 
 namespace corvane::testing {
 

@@ -4,7 +4,7 @@
 #include <QScrollBar>
 #include <QtTest>
 
-#include "geometry_files/coordinate_file_dialog.h"
+#include "dialogs/coordinate_file_dialog.h"
 #include "test_app.h"
 #include "ui/coordinate_import_view.h"
 #include "ui/dialog_support.h"

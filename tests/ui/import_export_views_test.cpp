@@ -8,10 +8,10 @@
 #include <QRadioButton>
 #include <QtTest>
 
-#include "geometry_files/coordinate_file.h"
-#include "geometry_files/dxf_import_dialog.h"
-#include "geometry_files/dxf_writer.h"
+#include "dialogs/dxf_import_dialog.h"
 #include "drawing_text.h"
+#include "geometry_files/coordinate_file.h"
+#include "geometry_files/dxf_writer.h"
 #include "sample_outline.h"
 #include "test_app.h"
 #include "ui/coordinate_import_view.h"

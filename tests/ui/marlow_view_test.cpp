@@ -11,7 +11,7 @@
 #include "commands/main_commands.h"
 #include "commands/menu.h"
 #include "dialog_lookup.h"
-#include "generators/marlow.h"
+#include "dialogs/marlow.h"
 #include "test_app.h"
 #include "ui/program.h"
 #include "ui/widgets.h"

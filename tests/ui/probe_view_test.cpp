@@ -7,8 +7,8 @@
 #include <QtTest>
 
 #include "commands/main_commands.h"
+#include "core/view_geometry.h"
 #include "display/main_view.h"
-#include "display/view_geometry.h"
 #include "sample_results.h"
 #include "test_app.h"
 #include "ui/program.h"

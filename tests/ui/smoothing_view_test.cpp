@@ -9,7 +9,7 @@
 
 #include "commands/driver.h"
 #include "commands/main_commands.h"
-#include "display/view_geometry.h"
+#include "core/view_geometry.h"
 #include "test_app.h"
 #include "ui/program.h"
 

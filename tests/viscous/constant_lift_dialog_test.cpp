@@ -1,4 +1,4 @@
-#include "viscous/constant_lift_dialog.h"
+#include "dialogs/constant_lift_dialog.h"
 
 #include <gtest/gtest.h>
 

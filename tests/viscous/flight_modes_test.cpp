@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "commands/flight_calculations.h"
 #include "commands/main_commands.h"
 #include "core/messages.h"
-#include "generators/naca_4_5.h"
+#include "dialogs/constant_lift_dialog.h"
+#include "dialogs/naca_4_5.h"
 #include "test_app.h"
-#include "commands/flight_calculations.h"
-#include "viscous/constant_lift_dialog.h"
 #include "viscous/flight_modes.h"
 
 namespace corvane {

@@ -1,4 +1,4 @@
-#include "viscous/reynolds_number.h"
+#include "dialogs/reynolds_number.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "viscous/surface_conditions.h"
+#include "dialogs/surface_conditions.h"
 
 #include <gtest/gtest.h>
 

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "analysis/compressibility.h"
-#include "commands/driver.h"
 #include "analysis/inviscid.h"
 #include "analysis/panel.h"
+#include "commands/driver.h"
 #include "commands/main_commands.h"
 #include "core/messages.h"
-#include "generators/naca_4_5.h"
+#include "dialogs/naca_4_5.h"
 #include "reports/coefficient_report.h"
 #include "slot_steps.h"
 #include "test_app.h"

@@ -1,4 +1,4 @@
-#include "viscous/wing_dialog.h"
+#include "dialogs/wing_dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 #include "core/format.h"
 #include "core/messages.h"
-#include "generators/naca_4_5.h"
+#include "dialogs/naca_4_5.h"
 #include "test_app.h"
 #include "viscous/atmosphere.h"
 #include "viscous/wing_geometry.h"

@@ -1,0 +1,35 @@
+# Fails when a source file includes a header of a higher tier.
+#   SOURCE_DIR  the src folder
+#   TIERS       the tiers from the lowest up, each a comma-separated list of folders
+#   STAMP       written when every include goes down or sideways
+set(rank 0)
+set(folders)
+foreach(tier ${TIERS})
+  string(REPLACE "," ";" tier_folders "${tier}")
+  foreach(folder ${tier_folders})
+    set(RANK_${folder} ${rank})
+    list(APPEND folders ${folder})
+  endforeach()
+  math(EXPR rank "${rank} + 1")
+endforeach()
+
+set(upward)
+foreach(folder ${folders})
+  file(GLOB files ${SOURCE_DIR}/${folder}/*.cpp ${SOURCE_DIR}/${folder}/*.h)
+  foreach(file ${files})
+    file(STRINGS ${file} includes REGEX "^#include \"[a-z_]+/")
+    foreach(line ${includes})
+      string(REGEX REPLACE "^#include \"([a-z_]+)/.*" "\\1" included "${line}")
+      if(DEFINED RANK_${included} AND RANK_${included} GREATER RANK_${folder})
+        file(RELATIVE_PATH name ${SOURCE_DIR} ${file})
+        list(APPEND upward "${name}: ${line}")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
+if(upward)
+  list(JOIN upward "\n  " listed)
+  message(FATAL_ERROR "Includes going to a higher tier:\n  ${listed}")
+endif()
+file(TOUCH ${STAMP})

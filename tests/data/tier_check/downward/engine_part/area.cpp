@@ -1,0 +1,3 @@
+#include "engine_part/area.h"
+
+int Area() { return 1; }

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "engine_part/area.h"
+
+void Draw_Area();
