@@ -22,9 +22,9 @@
 #include "analysis/sweep.h"
 #include "commands/analysis_adapter.h"
 #include "commands/main_commands.h"
-#include "generators/marlow.h"
-#include "generators/naca_4_5.h"
-#include "generators/naca_6_7.h"
+#include "dialogs/marlow.h"
+#include "dialogs/naca_4_5.h"
+#include "dialogs/naca_6_7.h"
 #include "test_app.h"
 
 namespace corvane {
