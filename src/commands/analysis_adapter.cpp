@@ -1,11 +1,13 @@
 #include "commands/analysis_adapter.h"
 
+#include <memory>
 #include <utility>
 
 #include "commands/driver.h"
 #include "core/errors.h"
 #include "core/messages.h"
 #include "core/services.h"
+#include "display/main_view.h"
 
 namespace corvane {
 
@@ -142,6 +144,48 @@ void Store_Model(Airfoil_Store& st, int slot, const engine::Panel_Model& model) 
   }
 }
 
+namespace {
+
+// Keeps commands from starting while it lives.
+class Busy_Window {
+ public:
+  explicit Busy_Window(App& app) : app_(app), was_busy_(app.win.Busy) { app_.win.Busy = true; }
+  ~Busy_Window() { app_.win.Busy = was_busy_; }
+  Busy_Window(const Busy_Window&) = delete;
+  Busy_Window& operator=(const Busy_Window&) = delete;
+
+ private:
+  App& app_;
+  bool was_busy_;
+};
+
+}  // namespace
+
+bool Run_Analysis(App& app, const std::function<void()>& analysis) {
+  if (app.win.Busy) {  // inside another analysis, which puts everything back on Cancel
+    analysis();
+    return true;
+  }
+  const auto store_before = std::make_unique<const Airfoil_Store>(app.st);
+  const Main_Window_State window_before = app.win;
+  try {
+    const Busy_Window busy(app);
+    analysis();
+    return true;
+  } catch (const Work_Cancelled&) {
+    app.st = *store_before;
+    app.win = window_before;
+    app.win.Progress.Visible = false;
+    Redraw_Or_Clear(app);
+    return false;
+  }
+}
+
+void Run_Engine(App& app, const std::function<void()>& engine_calls) {
+  const Busy_Window busy(app);
+  app.services.Run_Work(engine_calls);
+}
+
 Store_Run::Store_Run(App& app, std::vector<int> slots)
     : flight(Flight_Condition_Of(app.st)), run(*this), app_(app), slots_(std::move(slots)) {
   run.Error_Flag = app.st.Error_Flag;
@@ -199,6 +243,10 @@ const char* Phase_Caption(engine::Flight_Phase phase) {
 }  // namespace
 
 void Store_Run::Report(const engine::Event& event) {
+  app_.services.On_Window_Thread([&] { Tell(event); });
+}
+
+void Store_Run::Tell(const engine::Event& event) {
   using Kind = engine::Event::Kind;
   Airfoil_Store& st = app_.st;
   const int slot = Slot_Of(event.section);
@@ -246,17 +294,23 @@ void Store_Run::Report(const engine::Event& event) {
 }
 
 void Store_Run::Angle_Started(int index) {
-  Show_Progress(app_, caption, index + 1, app_.st.Num_Alpha + 1);
-  app_.services.Yield();
+  app_.services.On_Window_Thread([&] {
+    Show_Progress(app_, caption, index + 1, app_.st.Num_Alpha + 1);
+    app_.services.Yield();
+  });
 }
 
 void Store_Run::Angle_Done(int index) {
-  Store_Angle(app_.st, slots_.front(), index, sections.front().Angles.at(static_cast<std::size_t>(index)));
+  app_.services.On_Window_Thread([&] {
+    Store_Angle(app_.st, slots_.front(), index, sections.front().Angles.at(static_cast<std::size_t>(index)));
+  });
 }
 
 void Store_Run::Progress(engine::Flight_Phase phase, int step) {
-  Show_Progress(app_, Phase_Caption(phase), step, app_.st.Num_Alpha + 1);
-  app_.services.Yield();
+  app_.services.On_Window_Thread([&] {
+    Show_Progress(app_, Phase_Caption(phase), step, app_.st.Num_Alpha + 1);
+    app_.services.Yield();
+  });
 }
 
 }  // namespace corvane

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,9 +31,22 @@ void Store_Section(Airfoil_Store& st, int slot, const engine::Section_Result& se
 // slot (the panel and station arrays of the slot are zeroed first).
 void Store_Model(Airfoil_Store& st, int slot, const engine::Panel_Model& model);
 
+// Runs one analysis of the store (everything a command does from the first result it clears
+// to the last it stores), keeping other commands from starting meanwhile. When the user
+// cancels it, the store and the window's state go back to what they were before it, the
+// progress display goes and the view is redrawn; nothing else is shown. An analysis started
+// inside another one leaves that to the outer one. Returns false when cancelled.
+bool Run_Analysis(App& app, const std::function<void()>& analysis);
+
+// Runs the engine's part of an analysis (calls on a Store_Run's own records, never on the
+// store) as the window system's long piece of work: off the window's thread where it offers
+// one. Only inside Run_Analysis.
+void Run_Engine(App& app, const std::function<void()>& engine_calls);
+
 // One run of the engine over slots of the store: their models and sections, loaded from the
 // store, and the observer that tells the user what the engine reports, in its order and with
-// the program's wording.
+// the program's wording. Its observer methods may be called off the window's thread: each
+// does its work on the window's thread, in the engine's order, while the engine waits.
 class Store_Run final : public engine::Observer {
  public:
   // The slots worked on, in the order of the engine's sections (the wing: root, MAC, tip).
@@ -59,6 +73,8 @@ class Store_Run final : public engine::Observer {
 
  private:
   int Slot_Of(int section) const { return slots_.at(static_cast<std::size_t>(section)); }
+  // Tells the user what the engine reported (on the window's thread).
+  void Tell(const engine::Event& event);
   App& app_;
   std::vector<int> slots_;
 };

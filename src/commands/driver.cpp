@@ -21,19 +21,6 @@ namespace {
 
 std::string Caption(const Airfoil_Store& st) { return st.mnuInviscid ? "Inviscid" : "Viscous"; }
 
-// Keeps commands from starting while the analysis lets paint events through.
-class Busy_Window {
- public:
-  explicit Busy_Window(App& app) : app_(app), was_busy_(app.win.Busy) { app_.win.Busy = true; }
-  ~Busy_Window() { app_.win.Busy = was_busy_; }
-  Busy_Window(const Busy_Window&) = delete;
-  Busy_Window& operator=(const Busy_Window&) = delete;
-
- private:
-  App& app_;
-  bool was_busy_;
-};
-
 // The constant-lift or wing analysis of a new airfoil in the current slot. Returns false when
 // there is nothing more to show (a cancelled wing dialog, or a section that failed).
 bool Calculate_In_Flight_Mode(App& app) {
@@ -79,15 +66,17 @@ void Show_Progress(App& app, const std::string& caption, int current, int total)
 }
 
 void Calculate_Airfoil(App& app, int L) {
-  Dumping(app, "Calculate_Airfoil", [&] {
+  Run_Analysis(app, [&] { Dumping(app, "Calculate_Airfoil", [&] {
     Airfoil_Store& st = app.st;
     if (!st.Slot_Filled(L)) return;  // nothing to analyse in an empty slot
     Show_Slot_Name(app, L);
     Store_Run work(app, {L});
     work.caption = Caption(st);
     try {
-      engine::Prepare_Section(work.models[0], work.flight, work.run);
-      engine::Analyse_Sweep(work.models[0], work.flight, work.sections[0], work.run);
+      Run_Engine(app, [&] {
+        engine::Prepare_Section(work.models[0], work.flight, work.run);
+        engine::Analyse_Sweep(work.models[0], work.flight, work.sections[0], work.run);
+      });
     } catch (const engine::Engine_Error& error) {
       work.Failed(error);
       return;
@@ -96,13 +85,12 @@ void Calculate_Airfoil(App& app, int L) {
       throw;
     }
     work.Sync();
-  });
+  }); });
 }
 
 void Calculate(App& app) {
-  Busy_Window busy(app);
   Airfoil_Store& st = app.st;
-  Dumping(app, "Calculate", [&] {
+  Run_Analysis(app, [&] { Dumping(app, "Calculate", [&] {
     const std::string caption = Caption(st);
     Show_Progress(app, caption, 0, st.Num_Alpha + 1);
     app.services.Yield();
@@ -124,7 +112,7 @@ void Calculate(App& app) {
     }
     Redraw_Or_Clear(app);
     st.Dialog_OK = false;
-  });
+  }); });
   app.win.Progress.Visible = false;
 }
 

@@ -10,7 +10,8 @@
 namespace corvane {
 
 // Analyses every slot in use when Calc_All is set (then clears it), otherwise only the
-// current slot; then redraws the main view.
+// current slot; then redraws the main view. A cancelled analysis leaves every result as it
+// was (Run_Analysis).
 void Calculate(App& app);
 
 // The full analysis of slot L over the sweep, angle by angle into the store.

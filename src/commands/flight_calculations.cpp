@@ -57,15 +57,14 @@ void Restart_At_Root_Reynolds(App& app) {
   Choose_Analysis_Model(app, /*viscous=*/true);
 }
 
-}  // namespace
-
-void Constant_Lift_Calculation(App& app, int L) {
+// The calculations themselves, inside the analysis that Cancel puts back.
+void Constant_Lift_Analysis(App& app, int L) {
   bool failed = false;
   try {
     Store_Run work(app, {L});
     work.Progress(engine::Flight_Phase::Finding_Min_AoA, 1);
     try {
-      engine::Constant_Lift(work.models[0], work.flight, work.sections[0], work.run);
+      Run_Engine(app, [&] { engine::Constant_Lift(work.models[0], work.flight, work.sections[0], work.run); });
     } catch (const engine::Engine_Error& error) {
       work.Failed(error);  // the slot cannot be analysed: nothing more to do
     } catch (...) {
@@ -82,7 +81,7 @@ void Constant_Lift_Calculation(App& app, int L) {
   Restart_At_Constant_Reynolds(app, L);
 }
 
-void Wing_Calculation(App& app) {
+void Wing_Analysis(App& app) {
   Airfoil_Store& st = app.st;
   bool failed = false;
   try {
@@ -94,7 +93,8 @@ void Wing_Calculation(App& app) {
     const engine::Wing_Input wing{st.GrossWeight, st.WingSpan, st.MaxSpeed,
                                   {st.Washout[engine::Root], st.Washout[engine::MAC], st.Washout[engine::Tip]}};
     try {
-      const double first_angle = engine::Wing(wing, work.flight, work.models, work.sections, work.run);
+      double first_angle = 0;
+      Run_Engine(app, [&] { first_angle = engine::Wing(wing, work.flight, work.models, work.sections, work.run); });
       work.Sync();
       for (int s : {engine::MAC, engine::Tip}) st.AoA[s] = st.AoA[engine::Root];
       st.Display_AoA = first_angle;
@@ -112,6 +112,16 @@ void Wing_Calculation(App& app) {
   if (!failed) return;
   app.services.Message(msg::Wing_Simulation_Failed());
   Restart_At_Root_Reynolds(app);
+}
+
+}  // namespace
+
+void Constant_Lift_Calculation(App& app, int L) {
+  Run_Analysis(app, [&] { Constant_Lift_Analysis(app, L); });
+}
+
+void Wing_Calculation(App& app) {
+  Run_Analysis(app, [&] { Wing_Analysis(app); });
 }
 
 }  // namespace corvane

@@ -9,7 +9,8 @@ namespace corvane {
 
 // The constant-lift calculation of slot L between the slot's two speeds
 // (Free_Stream_Velocity at index 0: maximum; at index Num_Alpha: minimum). A failure tells
-// the user and restarts every slot at a constant Reynolds number.
+// the user and restarts every slot at a constant Reynolds number. Cancelled, it leaves every
+// result as it was (Run_Analysis), as does the wing calculation.
 void Constant_Lift_Calculation(App& app, int L);
 
 // The wing calculation over the three slots. A slot whose panels cannot be built is emptied

@@ -1,5 +1,6 @@
 #include "commands/flight_commands.h"
 
+#include "commands/analysis_adapter.h"
 #include "commands/driver.h"
 #include "commands/flight_calculations.h"
 #include "core/errors.h"
@@ -62,10 +63,12 @@ void Calculate_All(App& app) {
 }
 
 void Constant_Lift_For_Every_Airfoil(App& app) {
-  for (int s = 0; s < app.st.Num_Airfoil; ++s) {
-    if (app.st.Slot_Filled(s)) Constant_Lift_Calculation(app, s);
-    if (app.st.mnuReynoldsNumber) return;  // the calculation failed and restarted every slot
-  }
+  Run_Analysis(app, [&] {
+    for (int s = 0; s < app.st.Num_Airfoil; ++s) {
+      if (app.st.Slot_Filled(s)) Constant_Lift_Calculation(app, s);
+      if (app.st.mnuReynoldsNumber) return;  // the calculation failed and restarted every slot
+    }
+  });
 }
 
 void Wing_For_Every_Section(App& app) {

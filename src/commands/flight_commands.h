@@ -26,7 +26,7 @@ void Show_Flight_Dialog(App& app, Dialog& dialog) {
 void Calculate_All(App& app);
 
 // The constant-lift calculation of every airfoil in use; it stops when a failure restarted
-// every slot in the Reynolds-number mode.
+// every slot in the Reynolds-number mode. Cancel puts back the results of them all.
 void Constant_Lift_For_Every_Airfoil(App& app);
 
 // The wing calculation; a slot it could not analyse empties all three.

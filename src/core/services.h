@@ -34,6 +34,10 @@ struct File_Choice {
   int Filter_Index = 0;  // the filter the user ended on, 1-based as in the request; 0 when not known
 };
 
+// Thrown out of a piece of work the user has cancelled (see Services::Run_Work). Not a
+// std::exception, so that no failure handler takes it for a failure.
+struct Work_Cancelled {};
+
 // The file formats a picture can be saved in.
 enum class Picture_Format { Bitmap, Png, Svg, Pdf };
 
@@ -57,6 +61,15 @@ class Services {
   virtual void Yield() = 0;
   // The hourglass pointer.
   virtual void Set_Busy_Pointer(bool busy) = 0;
+
+  // Runs a long piece of work (an analysis) and returns when it has ended; a failure it throws
+  // comes out of here. A window system runs it off the window's thread, keeps the window
+  // painting meanwhile and offers Cancel; the work then ends in Work_Cancelled. Here: at once.
+  virtual void Run_Work(const std::function<void()>& work) { work(); }
+  // Runs `call` on the window's thread and waits for it; a failure it throws comes out of
+  // here. Every store access, message and question of a running piece of work goes through
+  // here. When the user has cancelled the work, throws Work_Cancelled instead. Here: at once.
+  virtual void On_Window_Thread(const std::function<void()>& call) { call(); }
 
   // The printer page. Drawing goes to Printer(); the page is discarded or printed.
   virtual Output_Surface& Printer() = 0;

@@ -248,6 +248,11 @@ void Main_Window::Build_Controls() {
   results_label_->hide();
   progress_ = new Progress_Widget(app_.win.Progress, central_);
   progress_->hide();
+  cancel_button_ = new QPushButton("Cancel", central_);
+  cancel_button_->setObjectName("cmdCancelAnalysis");
+  cancel_button_->setFocusPolicy(Qt::NoFocus);
+  cancel_button_->adjustSize();
+  cancel_button_->hide();
   // The picture takes the keyboard when clicked, so the arrow keys reach the angle bar.
   picture_widget_->setFocusPolicy(Qt::ClickFocus);
 
@@ -271,6 +276,7 @@ void Main_Window::Lay_Out() {
   picture_widget_->setGeometry(left, top, std::max(0, width), std::max(0, height));
   alpha_bar_->setGeometry(Twips(240), top, 17, std::max(0, height));
   progress_->move((central_->width() - progress_->width()) / 2, (central_->height() - progress_->height()) / 2);
+  cancel_button_->move((central_->width() - cancel_button_->width()) / 2, progress_->geometry().bottom() + 4);
   picture_.Resize(width, height, picture_widget_->devicePixelRatioF());
   const bool empty = Main_View_Resized(app_);
   if (empty) {

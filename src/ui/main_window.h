@@ -72,6 +72,8 @@ class Main_Window : public QMainWindow {
   QMenu* Recent_Menu() const { return recent_menu_; }
   // The angle the angle-of-attack bar stands at.
   QLabel* Alpha_Label() const { return alpha_label_; }
+  // Under the progress display: stops the analysis under way (the services show it meanwhile).
+  QPushButton* Cancel_Button() const { return cancel_button_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -105,6 +107,7 @@ class Main_Window : public QMainWindow {
   QScrollBar* alpha_bar_ = nullptr;
   Picture_Widget* picture_widget_ = nullptr;
   Progress_Widget* progress_ = nullptr;
+  QPushButton* cancel_button_ = nullptr;
   std::array<QPushButton*, 6> option_buttons_{};
   QLabel* results_label_ = nullptr;
   QWidget* splash_ = nullptr;

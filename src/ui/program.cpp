@@ -12,6 +12,7 @@ Program::Program(const std::string& program_folder, const std::string& working_f
   window = std::make_unique<Main_Window>(app, picture, QString::fromStdString(settings_file));
   services.Set_Parent(window.get());
   services.Set_Refresh([this] { window->Refresh(); });
+  services.Set_Cancel_Button(window->Cancel_Button());
 }
 
 }  // namespace corvane::ui

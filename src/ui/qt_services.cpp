@@ -4,10 +4,14 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QScreen>
 #include <QSaveFile>
+#include <QThread>
+#include <exception>
+#include <thread>
 
 #include "core/dialog.h"
 #include "core/runtime_error.h"
@@ -148,7 +152,128 @@ void Qt_Services::Show_Modal(Modal_Dialog& dialog) {
 
 void Qt_Services::Yield() {
   if (refresh_) refresh_();
-  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  if (!working_) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+// While work runs: the user's input goes only to the Cancel button, and Esc cancels. A question
+// the work asks meanwhile is answered as usual (its box is modal).
+class Qt_Services::Input_Filter : public QObject {
+ public:
+  explicit Input_Filter(Qt_Services& services) : services_(services) { qApp->installEventFilter(this); }
+  ~Input_Filter() override { qApp->removeEventFilter(this); }
+  Input_Filter(const Input_Filter&) = delete;
+  Input_Filter& operator=(const Input_Filter&) = delete;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    // The window system's window passes every event on to its widgets: they are judged there.
+    if (services_.in_call_ || watched->isWindowType()) return false;
+    switch (event->type()) {
+      case QEvent::KeyPress:
+        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) services_.Cancel_Work();
+        return true;
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+        return watched != services_.cancel_button_.data();
+      case QEvent::KeyRelease:
+      case QEvent::Shortcut:
+      case QEvent::ShortcutOverride:
+      case QEvent::Wheel:
+      case QEvent::ContextMenu:
+      case QEvent::DragEnter:
+      case QEvent::DragMove:
+      case QEvent::Drop:
+      case QEvent::TouchBegin:
+      case QEvent::TouchUpdate:
+      case QEvent::TouchEnd:
+      case QEvent::TabletPress:
+      case QEvent::TabletRelease:
+        return true;
+      default:
+        return false;
+    }
+  }
+
+ private:
+  Qt_Services& services_;
+};
+
+void Qt_Services::Set_Cancel_Button(QAbstractButton* button) {
+  cancel_button_ = button;
+  if (button == nullptr) return;
+  button->hide();
+  QObject::connect(button, &QAbstractButton::clicked, button, [this] { Cancel_Work(); });
+}
+
+void Qt_Services::Run_Work(const std::function<void()>& work) {
+  if (working_ || QCoreApplication::instance() == nullptr) {  // already off the window's events
+    work();
+    return;
+  }
+  // While the work runs: the input filter, the Cancel button, and no request left over.
+  struct Under_Way {
+    Qt_Services& services;
+    Input_Filter filter{services};
+    explicit Under_Way(Qt_Services& s) : services(s) {
+      services.working_ = true;
+      services.cancel_requested_ = false;
+      if (services.cancel_button_ != nullptr) {
+        services.cancel_button_->show();
+        services.cancel_button_->raise();
+      }
+    }
+    ~Under_Way() {
+      if (services.cancel_button_ != nullptr) services.cancel_button_->hide();
+      services.working_ = false;
+      services.cancel_requested_ = false;
+    }
+    Under_Way(const Under_Way&) = delete;
+    Under_Way& operator=(const Under_Way&) = delete;
+  };
+  std::exception_ptr failure;
+  {
+    const Under_Way under_way(*this);
+    if (refresh_) refresh_();
+    std::atomic<bool> done = false;
+    std::thread worker([&] {
+      try {
+        work();
+      } catch (...) {
+        failure = std::current_exception();
+      }
+      done = true;
+      // Wakes the window's thread, which may be waiting for events.
+      QMetaObject::invokeMethod(qApp, [] {}, Qt::QueuedConnection);
+    });
+    while (!done) QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    worker.join();
+  }
+  if (failure) std::rethrow_exception(failure);
+}
+
+void Qt_Services::On_Window_Thread(const std::function<void()>& call) {
+  if (QCoreApplication::instance() == nullptr || QThread::currentThread() == qApp->thread()) {
+    call();
+    return;
+  }
+  if (cancel_requested_) throw Work_Cancelled{};
+  std::exception_ptr failure;
+  QMetaObject::invokeMethod(
+      qApp,
+      [&] {
+        in_call_ = true;
+        try {
+          call();
+        } catch (...) {
+          failure = std::current_exception();
+        }
+        in_call_ = false;
+        if (refresh_) refresh_();
+      },
+      Qt::BlockingQueuedConnection);
+  if (failure) std::rethrow_exception(failure);
+  if (cancel_requested_) throw Work_Cancelled{};
 }
 
 void Qt_Services::Set_Busy_Pointer(bool busy) {

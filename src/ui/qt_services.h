@@ -2,9 +2,11 @@
 // dialog views, the event loop and the printer.
 #pragma once
 
+#include <QAbstractButton>
 #include <QDialog>
 #include <QPointer>
 #include <QWidget>
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
@@ -43,8 +45,19 @@ class Qt_Services : public Services {
   File_Choice Choose_File(const File_Request& request) override;
   void Open_Document(const std::string& path) override;
   void Show_Modal(Modal_Dialog& dialog) override;
+  // While a piece of work runs, the window repaints by itself: only the refresh.
   void Yield() override;
   void Set_Busy_Pointer(bool busy) override;
+  // The work runs on a thread of its own while the window's events go on, all but the user's
+  // input: that reaches only the Cancel button (Esc presses it too).
+  void Run_Work(const std::function<void()>& work) override;
+  void On_Window_Thread(const std::function<void()>& call) override;
+
+  // The button that cancels the work under way: shown only while one runs.
+  void Set_Cancel_Button(QAbstractButton* button);
+  // Asks the work under way to stop at its next call to the window's thread.
+  void Cancel_Work() { cancel_requested_ = true; }
+  bool Working() const { return working_; }
   Output_Surface& Printer() override { return printer_; }
   void Printer_Discard() override { printer_.Discard(); }
   void Printer_Set_Landscape(bool landscape) override { printer_.Set_Landscape(landscape); }
@@ -72,6 +85,13 @@ class Qt_Services : public Services {
   Printer_Surface printer_;
   int busy_depth_ = 0;
   QPointer<Help_Window> help_;
+  QPointer<QAbstractButton> cancel_button_;
+  std::atomic<bool> working_ = false;
+  std::atomic<bool> cancel_requested_ = false;
+  // Set while a call of the work runs on the window's thread: the user answers its questions.
+  bool in_call_ = false;
+  class Input_Filter;
+  friend class Input_Filter;
 };
 
 }  // namespace corvane::ui

@@ -2,10 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <memory>
 
+#include "commands/driver.h"
 #include "commands/flight_calculations.h"
+#include "commands/flight_commands.h"
 #include "commands/main_commands.h"
 #include "core/messages.h"
+#include "core/services.h"
+#include "display/main_view.h"
 #include "dialogs/constant_lift_dialog.h"
 #include "dialogs/naca_4_5.h"
 #include "test_app.h"
@@ -183,6 +189,71 @@ TEST(Wing_Simulation, A_Root_That_Cannot_Carry_The_Weight_Falls_Back_To_The_Reyn
   EXPECT_EQ(st.Chord[2], 5);
   EXPECT_NEAR(st.Foil_X[2][1], 2.5, 1e-12);  // the shape kept its proportions with the new chord
   EXPECT_EQ(st.Reynolds[2][5], st.Reynolds[0][0]);
+}
+
+// An analysis the user cancels part-way leaves the store and the window as they were before it
+// (results, angles and speeds, captions, flags), takes the progress away, redraws the view and
+// says nothing more: in every flight mode, and when the analysis holds analyses of its own.
+TEST(Cancelled_Analysis, Leaves_Everything_As_It_Was_In_Every_Mode) {
+  struct Case {
+    const char* name;
+    std::function<void(Test_App&)> prepare;
+    std::function<void(App&)> analyse;
+    int cancel_at_yield;
+  };
+  const auto sweep_of_three = [](Test_App& t) {
+    for (int s = 0; s < 3; ++s) t.Fill_Slot(s, "Section " + std::to_string(s + 1), 41 + 10 * s);
+    t.st().Num_Airfoil = 3;
+  };
+  const auto every_slot = [](App& app) { Calculate_All(app); };
+  const auto two_sections = [](Test_App& t) {
+    Make_Wing(t);
+    t.st().Num_Airfoil = 2;
+    Viscous_Mode(t.st(), true);
+    for (int s : {0, 1}) {
+      t.st().Free_Stream_Velocity[s][0] = 150;
+      t.st().Free_Stream_Velocity[s][t.st().Num_Alpha] = 60;
+    }
+  };
+  const Case cases[] = {
+      {"sweep, in its second airfoil", sweep_of_three, every_slot, 15},
+      {"constant lift", two_sections, [](App& app) { Constant_Lift_Calculation(app, 0); }, 4},
+      {"constant lift of two airfoils, in the second", two_sections, Constant_Lift_For_Every_Airfoil, 13},
+      {"wing", Make_Wing, Wing_Calculation, 12},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Test_App t;
+    c.prepare(t);
+    auto& st = t.st();
+    c.analyse(t.app);  // the results the cancelled analysis must leave
+    ASSERT_TRUE(t.services.messages.empty()) << t.services.messages.front().text;
+    st.mnuKarmanTsien = !st.mnuKarmanTsien;  // so that the next analysis changes them
+    st.Washout[2] = 3 * st.Deg_To_Rad;
+    if (st.mnuReynoldsNumber) {
+      st.mnuViscous = true;
+      st.mnuInviscid = false;
+    }
+    Display(t.app);  // as the view shows them
+    const auto before = std::make_unique<const Airfoil_Store>(st);
+    const Main_Window_State window_before = t.window;
+    int yields = 0;
+    t.services.on_yield = [&] {
+      if (++yields < c.cancel_at_yield) return;
+      EXPECT_TRUE(t.window.Busy);
+      throw Work_Cancelled{};
+    };
+    t.picture.Clear();
+    c.analyse(t.app);
+    EXPECT_EQ(yields, c.cancel_at_yield);
+    EXPECT_TRUE(st == *before);
+    EXPECT_TRUE(t.services.messages.empty());
+    EXPECT_FALSE(t.window.Busy);
+    EXPECT_FALSE(t.window.Progress.Visible);
+    EXPECT_EQ(t.window.Airfoil_Menu_Caption, window_before.Airfoil_Menu_Caption);
+    EXPECT_EQ(t.window.Airfoil_Select_Enabled, window_before.Airfoil_Select_Enabled);
+    EXPECT_FALSE(t.picture.Of_Kind(testing::Drawn::Kind::Line).empty());  // the previous results, redrawn
+  }
 }
 
 }  // namespace
