@@ -148,6 +148,11 @@ class Analysis_Progress_Test : public QObject {
     Viscous(st);
     const int failing[] = {2, 5, 7};  // no boundary layer can start at these angles
     for (int k : failing) st.Reynolds[0][k] = 0;
+    // The second airfoil has a panel of no length: its system cannot be set up.
+    corvane::testing::Fill_Sample_Slot(st, 1, "Broken", 31);
+    st.Foil_X[1][11] = st.Foil_X[1][10];
+    st.Foil_Y[1][11] = st.Foil_Y[1][10];
+    st.Num_Airfoil = 2;
     int ticks = 0;
     QTimer timer;
     timer.setInterval(1);
@@ -156,9 +161,12 @@ class Analysis_Progress_Test : public QObject {
     corvane::Calculate_All(app);
     timer.stop();
 
-    // Each surface's layer fails: two messages at each of those angles, while it is shown.
-    QCOMPARE(services.shown.size(), 2 * std::size(failing));
-    for (std::size_t m = 0; m < services.shown.size(); ++m) {
+    // Each surface's layer fails: two messages at each of those angles, while it is shown; then
+    // the failure of the second airfoil, which ended its work off the window's thread.
+    QCOMPARE(services.shown.size(), 2 * std::size(failing) + 1);
+    QVERIFY(services.shown.back().text.find("in the Matrix_Setup subroutine.") != std::string::npos);
+    QVERIFY(services.shown.back().on_window_thread);
+    for (std::size_t m = 0; m + 1 < services.shown.size(); ++m) {
       const int k = failing[m / 2];
       QCOMPARE(QString::fromStdString(services.shown[m].text),
                QString::fromStdString(corvane::msg::Boundary_Layer_Failed("Failing", st.AoA[0][k] / st.Deg_To_Rad)));
