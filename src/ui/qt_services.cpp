@@ -269,7 +269,6 @@ void Qt_Services::On_Window_Thread(const std::function<void()>& call) {
           failure = std::current_exception();
         }
         in_call_ = false;
-        if (refresh_) refresh_();
       },
       Qt::BlockingQueuedConnection);
   if (failure) std::rethrow_exception(failure);

@@ -45,7 +45,7 @@ class Qt_Services : public Services {
   File_Choice Choose_File(const File_Request& request) override;
   void Open_Document(const std::string& path) override;
   void Show_Modal(Modal_Dialog& dialog) override;
-  // While a piece of work runs, the window repaints by itself: only the refresh.
+  // While a piece of work runs, the window's events go on by themselves: only the refresh.
   void Yield() override;
   void Set_Busy_Pointer(bool busy) override;
   // The work runs on a thread of its own while the window's events go on, all but the user's
@@ -57,7 +57,6 @@ class Qt_Services : public Services {
   void Set_Cancel_Button(QAbstractButton* button);
   // Asks the work under way to stop at its next call to the window's thread.
   void Cancel_Work() { cancel_requested_ = true; }
-  bool Working() const { return working_; }
   Output_Surface& Printer() override { return printer_; }
   void Printer_Discard() override { printer_.Discard(); }
   void Printer_Set_Landscape(bool landscape) override { printer_.Set_Landscape(landscape); }
@@ -91,7 +90,6 @@ class Qt_Services : public Services {
   // Set while a call of the work runs on the window's thread: the user answers its questions.
   bool in_call_ = false;
   class Input_Filter;
-  friend class Input_Filter;
 };
 
 }  // namespace corvane::ui
