@@ -11,6 +11,8 @@
 #include <QSaveFile>
 #include <QThread>
 #include <exception>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include "core/dialog.h"
@@ -258,10 +260,17 @@ void Qt_Services::On_Window_Thread(const std::function<void()>& call) {
     return;
   }
   if (cancel_requested_) throw Work_Cancelled{};
+  // The hand-over is guarded by a standard mutex (besides the window's event queue), so that
+  // the thread checker sees it too. The call takes the mutex once this thread waits.
+  std::mutex hand_over;
+  std::condition_variable answered;
+  bool done = false;
   std::exception_ptr failure;
+  std::unique_lock<std::mutex> waiting(hand_over);
   QMetaObject::invokeMethod(
       qApp,
       [&] {
+        const std::lock_guard<std::mutex> calling(hand_over);
         in_call_ = true;
         try {
           call();
@@ -269,8 +278,12 @@ void Qt_Services::On_Window_Thread(const std::function<void()>& call) {
           failure = std::current_exception();
         }
         in_call_ = false;
+        done = true;
+        answered.notify_one();
       },
-      Qt::BlockingQueuedConnection);
+      Qt::QueuedConnection);
+  answered.wait(waiting, [&] { return done; });
+  waiting.unlock();
   if (failure) std::rethrow_exception(failure);
   if (cancel_requested_) throw Work_Cancelled{};
 }
