@@ -83,7 +83,7 @@ std::vector<std::string> Split(std::string_view text, char separator) {
 }
 
 std::optional<Usage_Error> Check_Range(const std::string& name, double value, const Range& range) {
-  if (!(value >= range.low && value <= range.high)) return Error(msg::Outside_Range(name, value, range.text));
+  if (value < range.low || value > range.high) return Error(msg::Outside_Range(name, value, range.text));
   return std::nullopt;
 }
 
@@ -630,6 +630,8 @@ std::optional<Usage_Error> Check_Angles(std::string_view name, const std::vector
   const auto count = static_cast<int>(degrees.size());
   if (count < least || count > Max_Angles) return Error(msg::Angle_Count(name, count, least, Max_Angles));
   for (std::size_t k = 0; k < degrees.size(); ++k) {
+    if (std::isnan(degrees[k])) return Error(msg::Needs_Number(name, Angle_Range.text, "nan"));
+    if (std::isinf(degrees[k])) return Error(msg::Needs_Number(name, Angle_Range.text, degrees[k] < 0 ? "-inf" : "inf"));
     if (auto error = Check_Range(std::string(name), degrees[k], Angle_Range)) return error;
     if (k > 0 && !(degrees[k - 1] < degrees[k])) return Error(msg::Angles_Not_Increasing(name));
   }
