@@ -66,10 +66,14 @@ def test_modifiers_give_the_console_tools_airfoil(modify, options, tmp_path):
     assert_same_airfoil(modified, ["naca2412", *options], tmp_path)
 
 
+SELIG_LINES = (DATA / "naca0012_selig.dat").read_text().splitlines()
+SELIG_POINTS = np.array([[float(v) for v in line.split()] for line in SELIG_LINES[1:] if line.strip()]).T
+
+
 def test_points_given_as_arrays_are_read_as_a_coordinate_file():
     path = DATA / "naca0012_selig.dat"
-    lines = path.read_text().splitlines()
-    x, y = np.array([[float(v) for v in line.split()] for line in lines[1:] if line.strip()]).T
+    lines = SELIG_LINES
+    x, y = SELIG_POINTS
     from_file = corvane.airfoil(str(path))
     for foil in (corvane.Airfoil(x, y, lines[0]), corvane.Airfoil(x[::-1], y[::-1], lines[0])):
         assert foil.name == from_file.name
@@ -77,3 +81,13 @@ def test_points_given_as_arrays_are_read_as_a_coordinate_file():
         np.testing.assert_array_equal(foil.y, from_file.y)
     # A modifier works on points given as arrays as on the file.
     np.testing.assert_array_equal(corvane.Airfoil(x, y).flap(1, 0.7, 10).y, from_file.flap(1, 0.7, 10).y)
+
+
+def test_airfoils_travel_by_pickle_as_they_do_to_other_machines():
+    import pickle
+
+    for foil in (corvane.airfoil("naca4415").flap(1, 0.75, -10), corvane.Airfoil(*SELIG_POINTS, "section")):
+        copy = pickle.loads(pickle.dumps(foil))
+        assert copy.name == foil.name
+        np.testing.assert_array_equal(copy.y, foil.y)
+        assert corvane.polar(copy, [0, 4]).to_csv() == corvane.polar(foil, [0, 4]).to_csv()
