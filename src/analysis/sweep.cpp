@@ -120,7 +120,8 @@ void Analyse_Sweep(const Panel_Model& model, const Flight_Condition& flight, Sec
   section.Stopped_At = -1;
   section.Critical_Mach_Index = -1;
   section.Mach_Capped = false;
-  const int threads = Thread_Count(run.Threads, top + 1);
+  // An inviscid angle is over before a thread would have started: only boundary layers pay.
+  const int threads = flight.Viscous ? Thread_Count(run.Threads, top + 1) : 1;
   const bool through = threads > 1 ? Sweep_On_Threads(model, flight, section, run, threads)
                                    : Sweep_In_Order(model, flight, section, run, 0);
   if (!through) return;

@@ -18,8 +18,9 @@ namespace corvane::engine {
 // panel system has no solution, or that fails, or after which Error_Flag is set, ends the sweep
 // there (Stopped_At) with nothing after it.
 //
-// The angles are worked out on the run's Threads at once; the observer is told on the calling
-// thread, in the order of the angles, exactly what a sweep of one angle after the other tells.
+// With Viscous, the angles are worked out on the run's Threads at once; the observer is told on
+// the calling thread, in the order of the angles, exactly what a sweep of one angle after the
+// other tells.
 void Analyse_Sweep(const Panel_Model& model, const Flight_Condition& flight, Section_Result& section,
                    Run_Context& run);
 
