@@ -14,6 +14,7 @@
 #include "cli/picture_files.h"
 #include "cli/user_steps.h"
 #include "core/errors.h"
+#include "core/in_order.h"
 #include "core/lifecycle.h"
 #include "geometry_files/coordinate_file.h"
 #include "geometry_files/dxf_writer.h"
@@ -237,6 +238,7 @@ int Run(const Cli_Options& given, const Run_Places& places, std::ostream& out, s
         std::string& messages = results[static_cast<std::size_t>(k)].messages;
         err << messages << std::flush;
         messages.clear();
+        return true;
       },
       [&](int finished) { progress.Show(finished); });
   progress.Clear();
