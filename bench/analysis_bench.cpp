@@ -2,7 +2,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <vector>
 
+#include "analysis/sweep.h"
+#include "commands/analysis_adapter.h"
 #include "commands/driver.h"
 #include "test_app.h"
 
@@ -57,6 +60,44 @@ void Viscous_Three_Slots_Of_249_Points_At_31_Angles(benchmark::State& state) {
   }
   if (!t.services.messages.empty()) state.SkipWithError(t.services.messages.front().text.c_str());
 }
-BENCHMARK(Viscous_Three_Slots_Of_249_Points_At_31_Angles)->Unit(benchmark::kMillisecond);
+// Wall time, and the CPU time of every thread of the process: the angles run on every core.
+BENCHMARK(Viscous_Three_Slots_Of_249_Points_At_31_Angles)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
+
+// The same sections through the engine alone, on one thread and on every core.
+void Viscous_Engine_Three_Sections_Of_249_Points_At_31_Angles(benchmark::State& state) {
+  Test_App t;
+  Fill_Three_Full_Slots(t);
+  for (int s = 0; s < 3; ++s) t.Fill_Slot(s, "Section", 249);
+  t.st().mnuInviscid = false;
+  t.st().mnuViscous = true;
+  const corvane::engine::Flight_Condition flight = corvane::Flight_Condition_Of(t.st());
+  std::vector<corvane::engine::Contour> contours;
+  std::vector<std::vector<corvane::engine::Angle_Input>> angles(3);
+  for (int s = 0; s < 3; ++s) {
+    contours.push_back(corvane::Slot_Contour(t.st(), s));
+    for (int k = 0; k <= t.st().Num_Alpha; ++k) {
+      angles[static_cast<std::size_t>(s)].push_back(
+          {t.st().AoA[s][k], t.st().Free_Stream_Velocity[s][k], t.st().Reynolds[s][k]});
+    }
+  }
+  const int threads = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    for (std::size_t s = 0; s < 3; ++s) {
+      corvane::engine::Observer quiet;
+      const auto analysis = corvane::engine::Analyse(contours[s], flight, angles[s], quiet, threads);
+      benchmark::DoNotOptimize(analysis.Section.Angles.back().Drag);
+    }
+  }
+}
+BENCHMARK(Viscous_Engine_Three_Sections_Of_249_Points_At_31_Angles)
+    ->ArgName("threads")
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
 
 }  // namespace

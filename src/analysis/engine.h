@@ -258,6 +258,9 @@ class Run_Context {
   std::optional<double> Mach;
   // The wing's section being worked on (0 otherwise).
   int Section = 0;
+  // How many threads the angles of a sweep may use at once: 0 one per core, 1 none besides
+  // the calling thread. The results and what the observer is told are the same either way.
+  int Threads = 0;
 
  private:
   Observer& observer_;

@@ -17,6 +17,10 @@ namespace corvane::engine {
 // correction of every angle. The section's AoA, Speed and Reynolds come in set. An angle whose
 // panel system has no solution, or that fails, or after which Error_Flag is set, ends the sweep
 // there (Stopped_At) with nothing after it.
+//
+// With Viscous, the angles are worked out on the run's Threads at once; the observer is told on
+// the calling thread, in the order of the angles, exactly what a sweep of one angle after the
+// other tells.
 void Analyse_Sweep(const Panel_Model& model, const Flight_Condition& flight, Section_Result& section,
                    Run_Context& run);
 
@@ -34,9 +38,9 @@ struct Analysis {
   Section_Result Section;
 };
 
-// Prepares the contour and runs the sweep. Throws Engine_Error when the contour cannot be
-// prepared.
+// Prepares the contour and runs the sweep on `threads` threads (as Run_Context::Threads).
+// Throws Engine_Error when the contour cannot be prepared.
 Analysis Analyse(const Contour& contour, const Flight_Condition& flight, std::span<const Angle_Input> angles,
-                 Observer& observer);
+                 Observer& observer, int threads = 0);
 
 }  // namespace corvane::engine

@@ -189,6 +189,12 @@ std::string Alpha_Count_Outside(double count, int min_count, int max_count) {
 
 std::string Alpha_Order(std::string_view text) { return "--alpha needs FIRST < LAST, not " + Quoted(text); }
 
+std::string Angle_Count(std::string_view name, int count, int min_count, int max_count) {
+  return S(name) + " must hold " + Count_Range(min_count, max_count) + " angles, not " + std::to_string(count);
+}
+
+std::string Angles_Not_Increasing(std::string_view name) { return S(name) + " must increase from angle to angle"; }
+
 std::string Naca_Camber(std::string_view airfoil) { return S(airfoil) + ": the camber (first digit) must be 0..8"; }
 std::string Naca_Camber_Position(std::string_view airfoil) {
   return S(airfoil) + ": the camber position (second digit) must be 0..7";

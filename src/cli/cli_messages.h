@@ -17,6 +17,8 @@ std::string Needs_Number(std::string_view option, std::string_view range, std::s
 std::string Alpha_Form(std::string_view angles, int min_count, int max_count, std::string_view text);
 std::string Alpha_Count_Outside(double count, int min_count, int max_count);
 std::string Alpha_Order(std::string_view text);
+std::string Angle_Count(std::string_view name, int count, int min_count, int max_count);
+std::string Angles_Not_Increasing(std::string_view name);
 std::string Naca_Camber(std::string_view airfoil);
 std::string Naca_Camber_Position(std::string_view airfoil);
 std::string Naca_Needs_Camber_Position(std::string_view airfoil);

@@ -617,6 +617,27 @@ Exact_Flight Flight_Of(const Cli_Options& o, int flight) {
   return f;
 }
 
+std::vector<double> Sweep_Degrees(const Cli_Options& o) {
+  if (!o.alpha_list.empty()) return o.alpha_list;
+  const int n = o.alpha_count - 1;
+  const double step = (o.alpha_last - o.alpha_first) / n;
+  std::vector<double> degrees;
+  for (int i = 0; i <= n; ++i) degrees.push_back(i == n ? o.alpha_last : o.alpha_first + i * step);
+  return degrees;
+}
+
+std::optional<Usage_Error> Check_Angles(std::string_view name, const std::vector<double>& degrees, int least) {
+  const auto count = static_cast<int>(degrees.size());
+  if (count < least || count > Max_Angles) return Error(msg::Angle_Count(name, count, least, Max_Angles));
+  for (std::size_t k = 0; k < degrees.size(); ++k) {
+    if (std::isnan(degrees[k])) return Error(msg::Needs_Number(name, Angle_Range.text, "nan"));
+    if (std::isinf(degrees[k])) return Error(msg::Needs_Number(name, Angle_Range.text, degrees[k] < 0 ? "-inf" : "inf"));
+    if (auto error = Check_Range(std::string(name), degrees[k], Angle_Range)) return error;
+    if (k > 0 && !(degrees[k - 1] < degrees[k])) return Error(msg::Angles_Not_Increasing(name));
+  }
+  return std::nullopt;
+}
+
 std::variant<Cli_Options, Usage_Error> Parse_Arguments(const std::vector<std::string>& arguments) {
   Cli_Options o;
   bool layout = false, dxf_settings = false;

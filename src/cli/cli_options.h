@@ -139,6 +139,9 @@ struct Cli_Options {
   std::variant<std::monostate, Constant_Lift_Mode, Wing_Mode> mode;
   double alpha_first = -8, alpha_last = 22;
   int alpha_count = 9;
+  // The angles one by one (degrees), in place of FIRST:LAST:COUNT when not empty (the Python
+  // module gives them so; see Check_Angles).
+  std::vector<double> alpha_list;
   bool compressibility = false;
   std::optional<Typed_Value> roughness, lower_transition, upper_transition;
   // Output files; "-" is standard output.
@@ -167,6 +170,14 @@ int Flight_Count(const Cli_Options& o);
 struct Usage_Error {
   std::string text;
 };
+
+// The angles of the sweep in degrees: alpha_list, or alpha_count angles evenly spaced from
+// alpha_first to alpha_last (the last exactly alpha_last).
+std::vector<double> Sweep_Degrees(const Cli_Options& o);
+
+// The angles of a sweep given one by one, `name` being what they were given as: at least
+// `least` and at most as many as --alpha allows, each within its range, in increasing order.
+std::optional<Usage_Error> Check_Angles(std::string_view name, const std::vector<double>& degrees, int least);
 
 // Parses the arguments that follow the program's name.
 std::variant<Cli_Options, Usage_Error> Parse_Arguments(const std::vector<std::string>& arguments);

@@ -1,5 +1,7 @@
 #include "cli/cli_runner.h"
 
+#include <stdlib.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <sstream>
@@ -12,6 +14,7 @@
 #include "cli/picture_files.h"
 #include "cli/user_steps.h"
 #include "core/errors.h"
+#include "core/in_order.h"
 #include "core/lifecycle.h"
 #include "geometry_files/coordinate_file.h"
 #include "geometry_files/dxf_writer.h"
@@ -108,19 +111,6 @@ void Make_Failed_Outputs(const Airfoil_Store& st, const Cli_Options& o, const Ru
   }
 }
 
-// The program folder of run `number`: its own folder below the work folder, with the profile
-// tables of the data folder linked in.
-std::string Make_Program_Folder(const Run_Places& places, int number) {
-  const fs::path folder = fs::path(places.work_folder) / ("run-" + std::to_string(number + 1));
-  std::error_code ec;
-  fs::create_directories(folder, ec);
-  const fs::path profiles = fs::path(places.data_folder) / "NACAProfiles";
-  if (!places.data_folder.empty() && fs::is_directory(profiles, ec)) {
-    fs::create_directory_symlink(fs::absolute(profiles, ec), folder / "NACAProfiles", ec);
-  }
-  return folder.string() + "/";
-}
-
 // Tells where the run's state dump went. A run among several writes its dump in its own
 // program folder; it is moved to the dump folder as Errors-N.txt, N the run's number.
 void Tell_Dump(const Cli_Options& o, const Airfoil_Store& st, int number, bool several, std::ostream& messages) {
@@ -141,27 +131,12 @@ void Tell_Dump(const Cli_Options& o, const Airfoil_Store& st, int number, bool s
 Run_Result Run_One(const Cli_Options& o, const Run_Plan& plan, int number, const Run_Places& places, bool several) {
   Run_Result result;
   std::ostringstream messages;
-  const std::string program_folder = Make_Program_Folder(places, number);
-  auto store = Make_Store();
-  Main_Window_State window;
-  Console_Services services(messages);
-  Null_Surface picture(Surface_Kind::Main_Picture, 1000, 600);
-  App app{*store, window, services, picture};
+  Program_Run run(places, number, messages);
   std::vector<Shown_Values> shown(plan.airfoils.size());
   try {
-    std::error_code ec;
-    Start_Up(app, program_folder, fs::current_path(ec).string());
-    store->Dump_Folder = several ? program_folder : Dump_Folder(o);
-    Choose_Options(app, o);
-    Set_Surface_Conditions(app, services, o);
-    if (std::holds_alternative<std::monostate>(o.mode)) Set_Flight_Condition(app, services, o, plan.flight);
-    Set_Sweep(*store, o);
-    for (std::size_t i = 0; i < plan.airfoils.size(); ++i) {
-      Load_Airfoil(app, services, o.airfoils[static_cast<std::size_t>(plan.airfoils[i])], static_cast<int>(i),
-                   shown[i]);
-    }
-    Set_Mode(app, services, o);
-    Make_Outputs(app, services, o, plan, shown, number == 0, result);
+    run.Start(several ? run.Folder() : Dump_Folder(o));
+    run.Analyse(o, plan.airfoils, plan.flight, shown);
+    Make_Outputs(run.app, run.services, o, plan, shown, number == 0, result);
   } catch (const Run_Failed& failure) {
     messages << "corvane-cli: " << failure.what() << "\n";
     result.failed = true;
@@ -171,16 +146,58 @@ Run_Result Run_One(const Cli_Options& o, const Run_Plan& plan, int number, const
   }
   if (result.failed) {
     result = Run_Result{{}, true, {}, {}, {}, {}, {}};
-    Make_Failed_Outputs(*store, o, plan, result);
+    Make_Failed_Outputs(*run.store, o, plan, result);
   }
-  if (services.Dumps() > 0) Tell_Dump(o, *store, number, several, messages);
+  if (run.services.Dumps() > 0) Tell_Dump(o, *run.store, number, several, messages);
   result.messages = messages.str();
-  std::error_code ec;
-  fs::remove_all(program_folder, ec);
   return result;
 }
 
 }  // namespace
+
+Program_Run::Program_Run(const Run_Places& places, int number, std::ostream& messages)
+    : store(Make_Store()), services(messages), app{*store, window, services, picture} {
+  // The profile tables of the data folder are linked into the program folder.
+  const fs::path folder = fs::path(places.work_folder) / ("run-" + std::to_string(number + 1));
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  const fs::path profiles = fs::path(places.data_folder) / "NACAProfiles";
+  if (!places.data_folder.empty() && fs::is_directory(profiles, ec)) {
+    fs::create_directory_symlink(fs::absolute(profiles, ec), folder / "NACAProfiles", ec);
+  }
+  folder_ = folder.string() + "/";
+}
+
+Program_Run::~Program_Run() {
+  std::error_code ec;
+  fs::remove_all(folder_, ec);
+}
+
+void Program_Run::Start(const std::string& dump_folder) {
+  std::error_code ec;
+  Start_Up(app, folder_, fs::current_path(ec).string());
+  store->Dump_Folder = dump_folder;
+}
+
+void Program_Run::Analyse(const Cli_Options& o, const std::vector<int>& airfoils, int flight,
+                          std::vector<Shown_Values>& shown) {
+  shown.resize(airfoils.size());
+  Choose_Options(app, o);
+  Set_Surface_Conditions(app, services, o);
+  if (std::holds_alternative<std::monostate>(o.mode)) Set_Flight_Condition(app, services, o, flight);
+  Set_Sweep(*store, o);
+  for (std::size_t i = 0; i < airfoils.size(); ++i) {
+    Load_Airfoil(app, services, o.airfoils[static_cast<std::size_t>(airfoils[i])], static_cast<int>(i), shown[i]);
+  }
+  Set_Mode(app, services, o);
+}
+
+std::string Make_Work_Folder() {
+  std::error_code ec;
+  std::string pattern = (fs::temp_directory_path(ec) / "corvane-cli-XXXXXX").string();
+  if (ec || mkdtemp(pattern.data()) == nullptr) return {};
+  return pattern + "/";
+}
 
 std::string Dump_Folder(const Cli_Options& o) {
   fs::path folder;
@@ -221,6 +238,7 @@ int Run(const Cli_Options& given, const Run_Places& places, std::ostream& out, s
         std::string& messages = results[static_cast<std::size_t>(k)].messages;
         err << messages << std::flush;
         messages.clear();
+        return true;
       },
       [&](int finished) { progress.Show(finished); });
   progress.Clear();

@@ -1,23 +1,10 @@
-// Runs of a batch spread over threads, finished in the order given, and the progress line.
+// The progress line of a batch whose runs are spread over threads (core/in_order.h).
 #pragma once
 
 #include <chrono>
-#include <functional>
 #include <ostream>
 
 namespace corvane::cli {
-
-// Runs work(k) for k = 0 .. count - 1 on `threads` threads of their own, each taking the
-// next k from a shared counter. On the calling thread, done(k) is called for k = 0, 1, 2, ...
-// in that order, each as soon as works 0 .. k have returned; between these calls, and about
-// every `period` while waiting, waiting(finished) is called with the number of works
-// returned so far. `work` must not throw.
-void Run_In_Order(int count, int threads, const std::function<void(int)>& work, const std::function<void(int)>& done,
-                  const std::function<void(int)>& waiting,
-                  std::chrono::milliseconds period = std::chrono::milliseconds(200));
-
-// The number of threads for `runs` runs: `asked` (0: one per core), never more than runs.
-int Thread_Count(int asked, int runs);
 
 // "done/total, elapsed, estimate" on one line of standard error, shown once the runs have
 // taken longer than a second; each showing replaces the last. Nothing when not enabled.

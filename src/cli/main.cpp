@@ -1,5 +1,4 @@
 // corvane-cli: the Corvane analysis from the command line.
-#include <stdlib.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -12,16 +11,6 @@
 #include "cli/cli_runner.h"
 
 namespace {
-
-// A folder of the tool's own, for the program folders of its runs (what the program keeps in
-// its folder, the folder settings, stays away from the window program's). It goes with the
-// tool.
-std::string Make_Work_Folder() {
-  std::error_code ec;
-  std::string pattern = (std::filesystem::temp_directory_path(ec) / "corvane-cli-XXXXXX").string();
-  if (ec || mkdtemp(pattern.data()) == nullptr) return {};
-  return pattern + "/";
-}
 
 // The folder of the running program, where the build puts the data it ships.
 std::string Program_Folder() {

@@ -322,13 +322,12 @@ void Set_Flight_Condition(App& app, Console_Services& services, const Cli_Option
 }
 
 void Set_Sweep(Airfoil_Store& st, const Cli_Options& o) {
-  const int n = o.alpha_count - 1;
+  const std::vector<double> degrees = Sweep_Degrees(o);
+  const int n = static_cast<int>(degrees.size()) - 1;
   st.Num_Alpha = static_cast<std::int16_t>(n);
-  const double step = (o.alpha_last - o.alpha_first) / n;
   for (int s = 0; s < Slot_Count; ++s) {
     for (int i = 0; i <= n; ++i) {
-      const double degrees = i == n ? o.alpha_last : o.alpha_first + i * step;
-      st.AoA[s][i] = degrees * st.Deg_To_Rad;
+      st.AoA[s][i] = degrees[static_cast<std::size_t>(i)] * st.Deg_To_Rad;
       st.Reynolds[s][i] = st.Reynolds[s][0];
       st.Free_Stream_Velocity[s][i] = st.Free_Stream_Velocity[s][0];
     }

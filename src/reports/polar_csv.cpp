@@ -41,31 +41,46 @@ std::string Polar_Csv_Header(bool speeds) {
          (speeds ? ",speed_ft_s" : "") + "\n";
 }
 
-std::string Polar_Csv_Row(const Airfoil_Store& st, int s, int j, std::string_view name, bool results, bool speeds) {
-  const double a = Report_Speed_Of_Sound(st);
-  const auto position = [](double x) { return Format(x, "0.0000"); };
-  // An angle whose boundary layer could not be computed has no coefficients; without a
-  // boundary layer (inviscid) there is no drag, transition or separation.
-  const Polar_Status status = results ? Polar_Status_Of(st, s, j) : Polar_Status::Failed;
-  const bool coefficients = status != Polar_Status::Failed;
+Polar_Point Polar_Point_Of(const Airfoil_Store& st, int s, int j, bool results) {
+  Polar_Point p;
+  p.status = results ? Polar_Status_Of(st, s, j) : Polar_Status::Failed;
+  const bool coefficients = p.status != Polar_Status::Failed;
   const bool layer = st.mnuViscous && coefficients;
-  std::string row = Csv_Field(name) + ",";
-  row += Format(Divide(st.AoA[s][j], st.Deg_To_Rad), "0.00") + ",";
-  row += (coefficients ? Format(st.Lift_Coef[s][j], "0.0000") : "") + ",";
-  row += (layer ? Format(st.Drag_Coef[s][j], "0.00000") : "") + ",";
-  row += (coefficients ? Format(st.Pitch_Coef[s][j], "0.0000") : "") + ",";
-  row += Format(st.Reynolds[s][j], "0") + ",";
-  row += Format(Divide(st.Free_Stream_Velocity[s][j], a), "0.0000") + ",";
-  if (layer) {
-    row += position(Upper_Chord_Position(st, s, st.Up_Tran_Len[s][j])) + ",";
-    row += position(Lower_Chord_Position(st, s, st.Low_Tran_Len[s][j])) + ",";
-    row += position(Upper_Chord_Position(st, s, st.Up_Sep_Len[s][j])) + ",";
-    row += position(Lower_Chord_Position(st, s, st.Low_Sep_Len[s][j])) + ",";
-  } else {
-    row += ",,,,";
+  p.alpha = Divide(st.AoA[s][j], st.Deg_To_Rad);
+  if (coefficients) {
+    p.cl = st.Lift_Coef[s][j];
+    p.cm = st.Pitch_Coef[s][j];
   }
-  row += Polar_Status_Text(status);
-  if (speeds) row += "," + Format(st.Free_Stream_Velocity[s][j], "0.00");
+  p.reynolds = st.Reynolds[s][j];
+  p.speed = st.Free_Stream_Velocity[s][j];
+  p.mach = Divide(p.speed, Report_Speed_Of_Sound(st));
+  if (layer) {
+    p.cd = st.Drag_Coef[s][j];
+    p.xtr_upper = Upper_Chord_Position(st, s, st.Up_Tran_Len[s][j]);
+    p.xtr_lower = Lower_Chord_Position(st, s, st.Low_Tran_Len[s][j]);
+    p.xsep_upper = Upper_Chord_Position(st, s, st.Up_Sep_Len[s][j]);
+    p.xsep_lower = Lower_Chord_Position(st, s, st.Low_Sep_Len[s][j]);
+  }
+  return p;
+}
+
+std::string Polar_Csv_Row(const Airfoil_Store& st, int s, int j, std::string_view name, bool results, bool speeds) {
+  const Polar_Point p = Polar_Point_Of(st, s, j, results);
+  const auto cell = [](const std::optional<double>& value, const char* picture) {
+    return (value ? Format(*value, picture) : std::string()) + ",";
+  };
+  std::string row = Csv_Field(name) + ",";
+  row += Format(p.alpha, "0.00") + ",";
+  row += cell(p.cl, "0.0000");
+  row += cell(p.cd, "0.00000");
+  row += cell(p.cm, "0.0000");
+  row += Format(p.reynolds, "0") + ",";
+  row += Format(p.mach, "0.0000") + ",";
+  for (const auto* position : {&p.xtr_upper, &p.xtr_lower, &p.xsep_upper, &p.xsep_lower}) {
+    row += cell(*position, "0.0000");
+  }
+  row += Polar_Status_Text(p.status);
+  if (speeds) row += "," + Format(p.speed, "0.00");
   return row + "\n";
 }
 

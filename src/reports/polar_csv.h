@@ -2,6 +2,7 @@
 // "Results" window's "Save as CSV" and File > Save > Results > "Polar (CSV)".
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -25,6 +26,21 @@ struct Marked_Row {
   Polar_Status Status = Polar_Status::Ok;
   friend bool operator==(const Marked_Row&, const Marked_Row&) = default;
 };
+
+// One angle of a slot's sweep as the polar gives it. Values that an angle does not have are
+// empty: no coefficients where its boundary layer could not be computed; no drag, transition
+// or separation without a boundary layer (inviscid).
+struct Polar_Point {
+  double alpha = 0;  // degrees
+  std::optional<double> cl, cd, cm;
+  double reynolds = 0, mach = 0;
+  std::optional<double> xtr_upper, xtr_lower, xsep_upper, xsep_lower;  // x/c
+  Polar_Status status = Polar_Status::Ok;
+  double speed = 0;  // ft/s
+};
+// Slot s at angle j; without `results` only the sweep and the flight condition, and the status
+// "failed".
+Polar_Point Polar_Point_Of(const Airfoil_Store& st, int s, int j, bool results);
 
 // A header line, then one row per airfoil and angle of the sweep: name, angle in degrees,
 // lift, drag, pitch, Reynolds number, Mach number, the chord positions of transition and

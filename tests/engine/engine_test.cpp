@@ -2,6 +2,7 @@
 // several airfoils analysed at the same time on different threads.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -211,6 +212,64 @@ TEST(Engine, Three_Airfoils_Analysed_At_Once_Give_The_Sequential_Results_Bit_For
   // The sections differ, so that a mix-up between the threads would show.
   EXPECT_NE(sequential[0].Section.Angles[4].Lift, sequential[1].Section.Angles[4].Lift);
   EXPECT_NE(sequential[1].Section.Angles[4].Lift, sequential[2].Section.Angles[4].Lift);
+}
+
+// Every event of two analyses, in their order.
+void Expect_Same_Events(const engine::Event_List& a, const engine::Event_List& b) {
+  ASSERT_EQ(a.Events.size(), b.Events.size());
+  for (std::size_t e = 0; e < a.Events.size(); ++e) {
+    SCOPED_TRACE(e);
+    const engine::Event& x = a.Events[e];
+    const engine::Event& y = b.Events[e];
+    EXPECT_EQ(x.kind, y.kind);
+    EXPECT_EQ(x.index, y.index);
+    EXPECT_TRUE(Same_Bits(x.angle, y.angle));
+    EXPECT_EQ(x.surface, y.surface);
+    EXPECT_EQ(std::string(x.routine), std::string(y.routine));
+    EXPECT_EQ(x.number, y.number);
+  }
+}
+
+// The angles of one sweep worked out on several threads give, bit for bit and event for event,
+// what one thread gives: also when layers fail, when an angle meets a run-time failure (the
+// sweep goes on in order from there) and when the critical Mach number is passed.
+TEST(Engine, A_Sweep_On_Several_Threads_Gives_What_One_Thread_Gives) {
+  struct Case {
+    const char* name;
+    Naca naca;
+    Model model;
+    double reynolds;  // of every angle; 0 keeps the speed below
+    double speed;
+    int odd_angle;    // an angle flown at no Reynolds number or at an overflowing speed, or -1
+    engine::Event::Kind expected;  // an event the case must tell
+  };
+  using Kind = engine::Event::Kind;
+  const Case cases[] = {
+      {"layer fails at one angle", {0, 0, 12}, Model::Viscous, 0, 118.33, 5, Kind::Boundary_Layer_Failed},
+      {"run-time failure at one angle", {2, 40, 12}, Model::Viscous, 1e6, 0, 4, Kind::Failure},
+      {"critical Mach number", {4, 40, 15}, Model::Compressible, 0, 450, -1, Kind::Critical_Mach},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Engine_Input input = Section_Input(c.naca, c.model, c.speed);
+    for (auto& angle : input.angles) {
+      if (c.reynolds == 0) continue;
+      angle.Reynolds = c.reynolds;
+      angle.Speed = c.reynolds * input.flight.Viscosity / (input.flight.Density * input.contour.Chord);
+    }
+    if (c.odd_angle >= 0) {
+      auto& odd = input.angles[static_cast<std::size_t>(c.odd_angle)];
+      (c.expected == Kind::Failure ? odd.Speed : odd.Reynolds) = c.expected == Kind::Failure ? 1e308 : 0;
+    }
+    engine::Event_List one_thread_events, threads_events;
+    const auto one_thread =
+        engine::Analyse(input.contour, input.flight, input.angles, one_thread_events, 1);
+    const auto threads = engine::Analyse(input.contour, input.flight, input.angles, threads_events, 3);
+    Expect_Same_Bits(one_thread, threads);
+    Expect_Same_Events(one_thread_events, threads_events);
+    EXPECT_TRUE(std::any_of(one_thread_events.Events.begin(), one_thread_events.Events.end(),
+                            [&](const engine::Event& e) { return e.kind == c.expected; }));
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The coefficients, transition and separation of a table of sections, inviscid and viscous at
 // three Reynolds numbers, against the values recorded in data/section_reference.txt: a change
-// that makes the analysis faster must leave them as they were (to 1e-9, relative).
+// that makes the analysis faster must leave them as they were (to 1e-9, relative), and the
+// angles worked out on several threads at once give what one thread gives, bit for bit.
 //
 // To record the file again (only when the results are meant to change), run
 //   CORVANE_RECORD_SECTION_REFERENCE=1 corvane_tests --gtest_filter='Section_Reference.*'
@@ -106,6 +107,18 @@ std::string Lines_Of(const char* name, double reynolds, const engine::Section_Re
   return out.str();
 }
 
+// What the events were, in their order: kind, angle, surface.
+std::vector<std::string> Kinds_Of(const engine::Event_List& events) {
+  std::vector<std::string> kinds;
+  for (const engine::Event& e : events.Events) {
+    char line[128];
+    std::snprintf(line, sizeof line, "%d %.17g %d %d", static_cast<int>(e.kind), e.angle, static_cast<int>(e.surface),
+                  e.index);
+    kinds.emplace_back(line);
+  }
+  return kinds;
+}
+
 // The table's lines, computed now, appended to `lines`.
 void Compute_Lines(std::vector<std::string>& lines) {
   for (const Section& s : Sections) {
@@ -127,9 +140,15 @@ void Compute_Lines(std::vector<std::string>& lines) {
         const double Re = reynolds == 0 ? 1e6 : reynolds;
         angles.push_back({(-4 + 2 * k) * st.Deg_To_Rad, Re * st.Viscosity / (st.Density * st.Chord[0]), Re});
       }
-      engine::Event_List events;
+      // On every core, and on the calling thread alone: the same to the last bit, and the same
+      // events.
+      engine::Event_List events, events_in_order;
       const engine::Analysis analysis =
-          engine::Analyse(Slot_Contour(st, 0), Flight_Condition_Of(st), angles, events);
+          engine::Analyse(Slot_Contour(st, 0), Flight_Condition_Of(st), angles, events, 4);
+      const engine::Analysis in_order =
+          engine::Analyse(Slot_Contour(st, 0), Flight_Condition_Of(st), angles, events_in_order, 1);
+      EXPECT_EQ(Lines_Of(s.name, reynolds, analysis.Section), Lines_Of(s.name, reynolds, in_order.Section));
+      EXPECT_EQ(Kinds_Of(events), Kinds_Of(events_in_order));
       std::istringstream in(Lines_Of(s.name, reynolds, analysis.Section));
       for (std::string line; std::getline(in, line);) lines.push_back(line);
     }
