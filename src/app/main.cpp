@@ -3,9 +3,11 @@
 #include <QScreen>
 #include <QStandardPaths>
 
+#include "core/heap.h"
 #include "ui/program.h"
 
 int main(int argc, char* argv[]) {
+  corvane::Keep_Freed_Memory();
   QApplication application(argc, argv);
   QApplication::setApplicationName("Corvane");
   QApplication::setApplicationVersion("2.2");

@@ -9,6 +9,7 @@
 #include "cli/cli_messages.h"
 #include "cli/cli_options.h"
 #include "cli/cli_runner.h"
+#include "core/heap.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ std::string Program_Folder() {
 
 int main(int argc, char** argv) {
   using namespace corvane::cli;
+  corvane::Keep_Freed_Memory();
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   const auto parsed = Parse_Arguments(arguments);
   if (const auto* error = std::get_if<Usage_Error>(&parsed)) {
