@@ -2,6 +2,7 @@
 // shown, and the airfoil with its mean line below it.
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/format.h"
 #include "core/runtime_error.h"
@@ -20,6 +21,17 @@ constexpr RGB Mean_Line_Grey{204, 204, 204};
 constexpr RGB Outline_Grey{153, 153, 153};
 
 int On_Grid(int node) { return std::clamp(node, 1, Design_Nodes); }
+
+// The first and last design nodes of segment k (1..12, the upper surface's 1..6 from the
+// trailing edge, the lower's 7..12 from the leading edge): between its boundaries T, the
+// upper surface ending at node U.
+template <class Boundaries>
+std::pair<int, int> Segment_Nodes(int k, const Boundaries& T, int U) {
+  if (k <= 5) return {T[k] + 1, T[k + 1]};
+  if (k == 6) return {T[6] + 1, U};
+  if (k == 7) return {U + 1, T[7] - 1};
+  return {T[k - 1], T[k] - 1};
+}
 
 }  // namespace
 
@@ -87,17 +99,7 @@ void Inverse_Design_Dialog::Velocity_Draw() {
       }
       if (segment_highlight_) {
         // The selected segment's nodes, joined to its boundary on either side.
-        const int k = Segment_Index();
-        int first = 0, last = 0;
-        if (k <= 5) {
-          first = T[k] + 1, last = T[k + 1];
-        } else if (k == 6) {
-          first = T[6] + 1, last = U;
-        } else if (k == 7) {
-          first = U + 1, last = T[7] - 1;
-        } else {
-          first = T[k - 1], last = T[k] - 1;
-        }
+        const auto [first, last] = Segment_Nodes(Segment_Index(), T, U);
         curve(first - 1, last + 1, edited.Full);
         marks(first, last, edited.Full, node_mark);
         const int lowest = upper_edited_ ? 1 : 7;
@@ -197,17 +199,7 @@ void Inverse_Design_Dialog::New_Airfoil_Draw() {
         const int surface_from = upper_edited_ ? stored(U) : 1;
         const int surface_to = upper_edited_ ? n : stored(U + 1);
         outline(surface_from, surface_to, Outline_Grey);
-        const int k = Segment_Index();
-        int first = 0, last = 0;  // nodes
-        if (k <= 5) {
-          first = T[k] + 1, last = T[k + 1];
-        } else if (k == 6) {
-          first = T[6] + 1, last = U;
-        } else if (k == 7) {
-          first = U + 1, last = T[7] - 1;
-        } else {
-          first = T[k - 1], last = T[k] - 1;
-        }
+        const auto [first, last] = Segment_Nodes(Segment_Index(), T, U);  // nodes
         outline(stored(last + 1), stored(first - 1), Black);
         marks(stored(last), stored(first), Black, node_mark);
         const int lowest = upper_edited_ ? 1 : 7;
