@@ -52,9 +52,11 @@ constexpr double Laminar_Branch_H32 = 1.57258;
 
 }  // namespace
 
-double H12_Shape_Factor(bool laminar, double /*delta2*/, double /*delta3*/, double H32) {
+double H12_Shape_Factor(bool laminar, double delta2, double delta3, double H32) {
   // Eppler and Somers (1980), NASA TM-80210: turbulent closure, then the two laminar branches.
-  if (!laminar || H32 < Laminar_Separation_H32) return Divide(11 * H32 + 15, 48 * H32 - 59);
+  // The turbulent closure (11 H32 + 15) / (48 H32 - 59) is formed from the thicknesses
+  // themselves: one division instead of two in a row on the march's critical path.
+  if (!laminar || H32 < Laminar_Separation_H32) return Divide(11 * delta3 + 15 * delta2, 48 * delta3 - 59 * delta2);
   if (H32 < Laminar_Branch_H32) {
     return 4.02922 -
            (583.60182 - 724.55916 * H32 + 227.1822 * H32 * H32) * Checked_Sqrt(H32 - Laminar_Separation_H32);
@@ -63,7 +65,7 @@ double H12_Shape_Factor(bool laminar, double /*delta2*/, double /*delta3*/, doub
 }
 
 void Shape_Factors(bool laminar, double delta2, double delta3, double H12, double H32, double R_delta2,
-                   double U, double dU_ds, double& d_delta2, double& d_delta3) {
+                   double strain, double& d_delta2, double& d_delta3) {
   double F = 0;
   double D = 0;
   if (!laminar || H32 < Laminar_Separation_H32) {
@@ -86,7 +88,6 @@ void Shape_Factors(bool laminar, double delta2, double delta3, double H12, doubl
     D = Divide(2 * (7.853976 - 10.2605515 * H32 + 3.41889805 * H32 * H32), R_delta2);
   }
   // The momentum and energy integral equations.
-  const double strain = Divide(dU_ds, std::fabs(U));
   d_delta2 = Checked(F - (2 + H12) * delta2 * strain);
   d_delta3 = Checked(D - 3 * delta3 * strain);
 }
@@ -97,7 +98,6 @@ namespace {
 struct Layer {
   double s = 0;
   double U = 0;
-  double dU_ds = 0;
   double delta2 = 0;
   double delta3 = 0;
   double H32 = 0;
@@ -137,7 +137,8 @@ class March {
   double Position() const { return position_; }
 
  private:
-  double R_Delta2(double U, double delta2) const { return Divide(flow_.Density * std::fabs(U) * delta2, flow_.Viscosity); }
+  // The Reynolds number of the momentum thickness.
+  double R_Delta2(double U, double delta2) const { return Checked(density_per_viscosity_ * std::fabs(U) * delta2); }
 
   Attempt_End Attempt(int& j, Boundary_Layer_Result& result) {
     laminar_ = true;
@@ -147,7 +148,8 @@ class March {
     position_ = x.s;
     x.U = edge_.Velocity[static_cast<std::size_t>(start_)];
     const double ds0 = x.s - stagnation_;
-    x.dU_ds = Divide(x.U, ds0);
+    if (ds0 == 0) Raise(err::Division_By_Zero);  // the layer cannot start on the stagnation point
+    density_per_viscosity_ = Divide(flow_.Density, flow_.Viscosity);
     // The layer of plane stagnation-point flow (Hiemenz, 1911), the start of Eppler and Somers (1980).
     x.delta2 = 0.29004 * flow_.Chord *
                Checked_Sqrt(Divide(flow_.Speed * std::fabs(ds0), flow_.Reynolds * std::fabs(x.U) * flow_.Chord));
@@ -199,12 +201,12 @@ class March {
       x.s += ds;
       position_ = x.s;
       x.U = edge_.At(x.s);
-      x.dU_ds = Divide(x.U - before.U, ds);
       const double H12 = H12_Shape_Factor(laminar_, before.delta2, before.delta3, before.H32);
       if (H12 < 1) return Step_End::Failed;
       double d2 = 0;
       double d3 = 0;
-      Shape_Factors(laminar_, before.delta2, before.delta3, H12, before.H32, before.R_delta2, x.U, x.dU_ds, d2, d3);
+      const double strain = Divide(x.U - before.U, ds * std::fabs(x.U));
+      Shape_Factors(laminar_, before.delta2, before.delta3, H12, before.H32, before.R_delta2, strain, d2, d3);
       x.delta2 = before.delta2 + d2 * std::fabs(ds);
       x.delta3 = before.delta3 + d3 * std::fabs(ds);
       x.H32 = Divide(x.delta3, x.delta2);
@@ -283,6 +285,7 @@ class March {
   bool bubble_ = false;
   int limit_ = 4;  // halvings allowed: 4 until the first transition, 8 after it
   double position_ = 0;
+  double density_per_viscosity_ = 0;
 };
 
 }  // namespace
