@@ -69,14 +69,18 @@ void Shape_Factors(bool laminar, double delta2, double delta3, double H12, doubl
   double F = 0;
   double D = 0;
   if (!laminar || H32 < Laminar_Separation_H32) {
-    // Turbulent skin friction and dissipation of Eppler and Somers (1980), NASA TM-80210.
-    // Both powers of the same base come from one logarithm.
+    // Turbulent skin friction and dissipation of Eppler and Somers (1980), NASA TM-80210:
+    // powers of the base (H12 - 1) R_delta2, formed with exponentials of its logarithm.
     const double base = (H12 - 1) * R_delta2;
     if (base < 0) Raise(err::Invalid_Argument);
     if (base == 0) Raise(err::Division_By_Zero);
-    const double log_base = std::log(base);
-    F = Checked(0.0457168 * std::exp(-0.232 * log_base - 1.26 * H12));
-    D = Checked(0.01 * std::exp(-log_base * (1.0 / 6.0)));
+    // With H12 = (11 delta3 + 15 delta2) / (48 delta3 - 59 delta2) the base is a quotient, and
+    // its logarithm the difference of two that need not wait for the division of H12 (both
+    // terms have the sign of their quotient).
+    const double log_numerator = std::log(std::fabs(37 * (2 * delta2 - delta3) * R_delta2));
+    const double log_denominator = std::log(std::fabs(48 * delta3 - 59 * delta2));
+    F = Checked(0.0457168 * std::exp(-0.232 * log_numerator + (0.232 * log_denominator - 1.26 * H12)));
+    D = Checked(0.01 * std::exp((log_denominator - log_numerator) * (1.0 / 6.0)));
   } else {
     // Laminar skin friction and dissipation of Eppler and Somers (1980), NASA TM-80210.
     if (H32 < Laminar_Branch_H32) {
