@@ -13,14 +13,23 @@ bool Edge_Velocity::Walkable() const {
     bool ok = Count >= 2 && n < Length.size() && n < Velocity.size() && n < Curvature.size();
     for (std::size_t k = 2; ok && k <= n; ++k) ok = Length[k - 1] <= Length[k];
     walkable = ok ? 1 : -1;
+    if (ok) {
+      inverse_width.assign(n, 0.0);
+      for (std::size_t k = 1; k < n; ++k) {
+        const double h = Length[k + 1] - Length[k];
+        if (h != 0) inverse_width[k] = 1 / h;
+      }
+    }
   }
   return walkable > 0;
 }
 
 double Edge_Velocity::At(double s) const {
   // The march moves a little at a time: the interval holding s is the last one or next to it.
-  // It is the one the general evaluation finds (lengths do not decrease); anything that
-  // evaluation would report (a zero-length interval, a value that is not finite) is left to it.
+  // It is the one the general evaluation finds (lengths do not decrease), and the value is that
+  // evaluation's to rounding (it multiplies by the interval's inverse width where the general
+  // one divides by the width); anything that evaluation would report (a zero-length interval,
+  // a value that is not finite) is left to it.
   if (Walkable()) {
     const double* x = Length.data();
     int lo = std::clamp(interval, 1, Count - 1);
@@ -29,11 +38,13 @@ double Edge_Velocity::At(double s) const {
     const int hi = lo + 1;
     const double h = x[hi] - x[lo];
     if (h != 0) {
-      const double a = (x[hi] - s) / h;
-      const double b = (s - x[lo]) / h;
+      const double inv = inverse_width[static_cast<std::size_t>(lo)];
+      const double a = (x[hi] - s) * inv;
+      const double b = (s - x[lo]) * inv;
       const double* y = Velocity.data();
       const double* c = Curvature.data();
-      const double v = a * y[lo] + b * y[hi] + ((a * a * a - a) * c[lo] + (b * b * b - b) * c[hi]) * (h * h) / 6;
+      const double v =
+          a * y[lo] + b * y[hi] + ((a * a * a - a) * c[lo] + (b * b * b - b) * c[hi]) * (h * h) * (1.0 / 6);
       if (std::isfinite(v)) {
         interval = lo;
         return v;

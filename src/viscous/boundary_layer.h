@@ -5,6 +5,7 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "analysis/engine.h"
 
@@ -23,6 +24,7 @@ struct Edge_Velocity {
   // Whether the arrays hold stations 1..Count with non-decreasing lengths, so that the interval
   // of a length is found by walking from the last one (0: not yet known, 1: yes, -1: no).
   mutable int walkable = 0;
+  mutable std::vector<double> inverse_width{};  // 1 / (Length[k + 1] - Length[k]), once walkable
 
  private:
   bool Walkable() const;

@@ -1,7 +1,9 @@
 // The edge velocity along a surface: the march's lookup from the interval used last gives the
-// value the spline evaluation gives, to the bit, wherever and in whatever order it is asked.
+// value the spline evaluation gives (to rounding: it multiplies by the interval's inverse width
+// where the general evaluation divides), wherever and in whatever order it is asked.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -53,7 +55,7 @@ TEST(Edge_Velocity, Gives_The_Spline_Value_Wherever_The_March_Goes) {
         EXPECT_TRUE(run.Error_Flag);
         run.Error_Flag = false;
       } else {
-        EXPECT_EQ(got, expected);
+        EXPECT_NEAR(got, expected, 1e-14 * std::max(1.0, std::fabs(expected)));
       }
     }
   }
