@@ -75,39 +75,78 @@ double H12_Shape_Factor(bool laminar, double delta2, double delta3, double H32) 
   return 79.87084472 - 89.58214201 * H32 + 25.71578574 * H32 * H32;
 }
 
-void Shape_Factors(bool laminar, double delta2, double delta3, double H12, double H32, double R_delta2,
-                   double strain, double& d_delta2, double& d_delta3) {
-  double F = 0;
-  double D = 0;
-  if (!laminar || H32 < Laminar_Separation_H32) {
-    // Turbulent skin friction and dissipation of Eppler and Somers (1980), NASA TM-80210:
-    // powers of the base (H12 - 1) R_delta2, formed with exponentials of its logarithm.
-    const double base = (H12 - 1) * R_delta2;
-    if (base < 0) Raise(err::Invalid_Argument);
-    if (base == 0) Raise(err::Division_By_Zero);
-    // With H12 = (11 delta3 + 15 delta2) / (48 delta3 - 59 delta2) the base is a quotient, and
-    // its logarithm the difference of two that need not wait for the division of H12 (both
-    // terms have the sign of their quotient).
-    const double log_numerator = std::log(std::fabs(37 * (2 * delta2 - delta3) * R_delta2));
-    const double log_denominator = std::log(std::fabs(48 * delta3 - 59 * delta2));
-    F = Checked(0.0457168 * std::exp(-0.232 * log_numerator + (0.232 * log_denominator - 1.26 * H12)));
-    D = Checked(0.01 * std::exp((log_denominator - log_numerator) * (1.0 / 6.0)));
-  } else {
-    // Laminar skin friction and dissipation of Eppler and Somers (1980), NASA TM-80210.
-    if (H32 < Laminar_Branch_H32) {
-      F = Divide(2.512588652 - 1.686094798 * H12 + 0.3915405523 * H12 * H12 - 0.03172850655 * H12 * H12 * H12,
-                 R_delta2);
-    } else {
-      F = Divide(1.372390703 - 4.226252829 * H32 + 2.221687229 * H32 * H32, R_delta2);
-    }
-    D = Divide(2 * (7.853976 - 10.2605515 * H32 + 3.41889805 * H32 * H32), R_delta2);
-  }
-  // The momentum and energy integral equations.
-  d_delta2 = Checked(F - (2 + H12) * delta2 * strain);
-  d_delta3 = Checked(D - 3 * delta3 * strain);
+namespace {
+
+// The powers the turbulent closure of Eppler and Somers (1980), NASA TM-80210, takes at one
+// layer: of its base (H12 - 1) R_delta2 and of H12. With H12 = (11 delta3 + 15 delta2) /
+// (48 delta3 - 59 delta2) the base is the quotient of the two terms kept here.
+struct Turbulent_Powers {
+  bool known = false;
+  double numerator = 0;    // 37 (2 delta2 - delta3) R_delta2
+  double denominator = 0;  // 48 delta3 - 59 delta2
+  double H12 = 0;
+  double of_base_F = 0;  // base^-0.232
+  double of_base_D = 0;  // base^(-1/6)
+  double of_H12_F = 0;   // exp(-1.26 H12)
+};
+
+Turbulent_Powers Exact_Powers(double delta2, double delta3, double R_delta2, double H12) {
+  Turbulent_Powers p;
+  p.numerator = 37 * (2 * delta2 - delta3) * R_delta2;
+  p.denominator = 48 * delta3 - 59 * delta2;
+  p.H12 = H12;
+  // Both terms have the sign of their quotient.
+  const double log_base = std::log(std::fabs(p.numerator)) - std::log(std::fabs(p.denominator));
+  p.of_base_F = std::exp(-0.232 * log_base);
+  p.of_base_D = std::exp(log_base * (-1.0 / 6.0));
+  p.of_H12_F = std::exp(-1.26 * H12);
+  p.known = true;
+  return p;
 }
 
-namespace {
+// (1 + x)^a by the first eight terms of its binomial series, in Estrin's order: for |x| up to
+// 2^-8 the rest is below 1e-19 of the value.
+constexpr double Binomial(double a, int k) { return k == 0 ? 1 : Binomial(a, k - 1) * (a - k + 1) / k; }
+
+struct Series_Coefficients {
+  double c[8];
+};
+
+constexpr Series_Coefficients Binomial_Series(double a) {
+  Series_Coefficients s{};
+  for (int k = 0; k < 8; ++k) s.c[k] = Binomial(a, k);
+  return s;
+}
+
+constexpr Series_Coefficients Power_F = Binomial_Series(-0.232);
+constexpr Series_Coefficients Power_D = Binomial_Series(-1.0 / 6);
+constexpr Series_Coefficients Exponential{{1, 1, 1.0 / 2, 1.0 / 6, 1.0 / 24, 1.0 / 120, 1.0 / 720, 1.0 / 5040}};
+
+double Series(double x, const Series_Coefficients& s) {
+  const double* c = s.c;
+  const double x2 = x * x;
+  const double x4 = x2 * x2;
+  return ((c[0] + c[1] * x) + x2 * (c[2] + c[3] * x)) + x4 * ((c[4] + c[5] * x) + x2 * (c[6] + c[7] * x));
+}
+
+// The powers at the layer a step on from the one `p` belongs to: each the power there times
+// the power of the ratio of the two, while the ratio is within 2^-8 of 1 (unknown beyond,
+// to be worked out exactly). A step changes the layer by a small fraction, and this takes
+// neither a logarithm nor an exponential.
+Turbulent_Powers Powers_A_Step_On(const Turbulent_Powers& p, double delta2, double delta3, double R_delta2) {
+  Turbulent_Powers q;
+  q.numerator = 37 * (2 * delta2 - delta3) * R_delta2;
+  q.denominator = 48 * delta3 - 59 * delta2;
+  q.H12 = (11 * delta3 + 15 * delta2) / q.denominator;
+  const double x = (q.numerator * p.denominator) / (q.denominator * p.numerator) - 1;
+  const double y = -1.26 * (q.H12 - p.H12);
+  if (!(std::fabs(x) <= 0x1p-8 && std::fabs(y) <= 0x1p-8)) return {};
+  q.of_base_F = p.of_base_F * Series(x, Power_F);
+  q.of_base_D = p.of_base_D * Series(x, Power_D);
+  q.of_H12_F = p.of_H12_F * Series(y, Exponential);
+  q.known = true;
+  return q;
+}
 
 // The state of the layer at one position.
 struct Layer {
@@ -117,6 +156,7 @@ struct Layer {
   double delta3 = 0;
   double H32 = 0;
   double R_delta2 = 0;
+  Turbulent_Powers powers;  // when known
 };
 
 enum class Attempt_End { Completed, Separated, Failed };
@@ -152,6 +192,38 @@ class March {
   double Position() const { return position_; }
 
  private:
+  // The right-hand sides d(delta2)/ds and d(delta3)/ds of the momentum and energy equations
+  // at layer x, with its shape factor H12 and the strain (dU/ds) / |U|. With the turbulent
+  // closure, `powers` gets its powers at x.
+  void Shape_Factors(const Layer& x, double H12, double strain, Turbulent_Powers& powers, double& d_delta2,
+                     double& d_delta3) const {
+    const double H32 = x.H32;
+    const double R_delta2 = x.R_delta2;
+    double F = 0;
+    double D = 0;
+    if (!laminar_ || H32 < Laminar_Separation_H32) {
+      // Turbulent skin friction and dissipation of Eppler and Somers (1980), NASA TM-80210.
+      const double base = (H12 - 1) * R_delta2;
+      if (base < 0) Raise(err::Invalid_Argument);
+      if (base == 0) Raise(err::Division_By_Zero);
+      powers = x.powers.known ? x.powers : Exact_Powers(x.delta2, x.delta3, R_delta2, H12);
+      F = Checked(0.0457168 * powers.of_base_F * powers.of_H12_F);
+      D = Checked(0.01 * powers.of_base_D);
+    } else {
+      // Laminar skin friction and dissipation of Eppler and Somers (1980), NASA TM-80210.
+      if (H32 < Laminar_Branch_H32) {
+        F = Divide(2.512588652 - 1.686094798 * H12 + 0.3915405523 * H12 * H12 - 0.03172850655 * H12 * H12 * H12,
+                   R_delta2);
+      } else {
+        F = Divide(1.372390703 - 4.226252829 * H32 + 2.221687229 * H32 * H32, R_delta2);
+      }
+      D = Divide(2 * (7.853976 - 10.2605515 * H32 + 3.41889805 * H32 * H32), R_delta2);
+    }
+    // The momentum and energy integral equations.
+    d_delta2 = Checked(F - (2 + H12) * x.delta2 * strain);
+    d_delta3 = Checked(D - 3 * x.delta3 * strain);
+  }
+
   // The Reynolds number of the momentum thickness.
   double R_Delta2(double U, double delta2) const { return Checked(density_per_viscosity_ * std::fabs(U) * delta2); }
 
@@ -180,6 +252,7 @@ class March {
       const double target = edge_.Length[static_cast<std::size_t>(station)];
       double ds = W_ * x.delta2 / j;
       int halvings = 0;
+      x.powers.known = false;  // worked out exactly again at every station
       while (std::fabs(x.s - target) > std::fabs(ds)) {
         const Step_End end = Step(x, ds, halvings, j, result);
         if (end == Step_End::Failed) return Attempt_End::Failed;
@@ -221,11 +294,13 @@ class March {
       double d2 = 0;
       double d3 = 0;
       const double strain = Divide(x.U - before.U, ds * std::fabs(x.U));
-      Shape_Factors(laminar_, before.delta2, before.delta3, H12, before.H32, before.R_delta2, strain, d2, d3);
+      Turbulent_Powers powers;
+      Shape_Factors(before, H12, strain, powers, d2, d3);
       x.delta2 = before.delta2 + d2 * std::fabs(ds);
       x.delta3 = before.delta3 + d3 * std::fabs(ds);
       x.H32 = Divide(x.delta3, x.delta2);
       x.R_delta2 = R_Delta2(x.U, x.delta2);
+      x.powers = powers.known ? Powers_A_Step_On(powers, x.delta2, x.delta3, x.R_delta2) : Turbulent_Powers{};
       if (x.delta2 < 0) return Step_End::Failed;
 
       if (laminar_) {

@@ -57,9 +57,4 @@ bool Boundary_Layer_Thickness(const Layer_Flow& flow, int stations, int start, i
 // The displacement-to-momentum shape factor H12 from H32 = delta3/delta2.
 double H12_Shape_Factor(bool laminar, double delta2, double delta3, double H32);
 
-// The right-hand sides d(delta2)/ds and d(delta3)/ds of the momentum and energy equations;
-// `strain` is (dU/ds) / |U|.
-void Shape_Factors(bool laminar, double delta2, double delta3, double H12, double H32, double R_delta2,
-                   double strain, double& d_delta2, double& d_delta3);
-
 }  // namespace corvane::engine
