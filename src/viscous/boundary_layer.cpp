@@ -210,14 +210,16 @@ class March {
       F = Checked(0.0457168 * powers.of_base_F * powers.of_H12_F);
       D = Checked(0.01 * powers.of_base_D);
     } else {
-      // Laminar skin friction and dissipation of Eppler and Somers (1980), NASA TM-80210.
+      // Laminar skin friction and dissipation of Eppler and Somers (1980), NASA TM-80210. The
+      // inverse of R_delta2 does not wait for the closure, which the division would.
+      const double per_R = Divide(1, R_delta2);
       if (H32 < Laminar_Branch_H32) {
-        F = Divide(2.512588652 - 1.686094798 * H12 + 0.3915405523 * H12 * H12 - 0.03172850655 * H12 * H12 * H12,
-                   R_delta2);
+        F = Checked((2.512588652 - 1.686094798 * H12 + 0.3915405523 * H12 * H12 - 0.03172850655 * H12 * H12 * H12) *
+                    per_R);
       } else {
-        F = Divide(1.372390703 - 4.226252829 * H32 + 2.221687229 * H32 * H32, R_delta2);
+        F = Checked((1.372390703 - 4.226252829 * H32 + 2.221687229 * H32 * H32) * per_R);
       }
-      D = Divide(2 * (7.853976 - 10.2605515 * H32 + 3.41889805 * H32 * H32), R_delta2);
+      D = Checked(2 * (7.853976 - 10.2605515 * H32 + 3.41889805 * H32 * H32) * per_R);
     }
     // The momentum and energy integral equations.
     d_delta2 = Checked(F - (2 + H12) * x.delta2 * strain);
