@@ -90,10 +90,16 @@ struct Turbulent_Powers {
   double of_H12_F = 0;   // exp(-1.26 H12)
 };
 
-Turbulent_Powers Exact_Powers(double delta2, double delta3, double R_delta2, double H12) {
+// The powers at a layer with only the base's two terms filled in.
+Turbulent_Powers Base_Terms(double delta2, double delta3, double R_delta2) {
   Turbulent_Powers p;
   p.numerator = 37 * (2 * delta2 - delta3) * R_delta2;
   p.denominator = 48 * delta3 - 59 * delta2;
+  return p;
+}
+
+Turbulent_Powers Exact_Powers(double delta2, double delta3, double R_delta2, double H12) {
+  Turbulent_Powers p = Base_Terms(delta2, delta3, R_delta2);
   p.H12 = H12;
   // Both terms have the sign of their quotient.
   const double log_base = std::log(std::fabs(p.numerator)) - std::log(std::fabs(p.denominator));
@@ -134,9 +140,7 @@ double Series(double x, const Series_Coefficients& s) {
 // to be worked out exactly). A step changes the layer by a small fraction, and this takes
 // neither a logarithm nor an exponential.
 Turbulent_Powers Powers_A_Step_On(const Turbulent_Powers& p, double delta2, double delta3, double R_delta2) {
-  Turbulent_Powers q;
-  q.numerator = 37 * (2 * delta2 - delta3) * R_delta2;
-  q.denominator = 48 * delta3 - 59 * delta2;
+  Turbulent_Powers q = Base_Terms(delta2, delta3, R_delta2);
   q.H12 = (11 * delta3 + 15 * delta2) / q.denominator;
   const double x = (q.numerator * p.denominator) / (q.denominator * p.numerator) - 1;
   const double y = -1.26 * (q.H12 - p.H12);
