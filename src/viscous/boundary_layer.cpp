@@ -24,7 +24,7 @@ bool Edge_Velocity::Walkable() const {
   return walkable > 0;
 }
 
-double Edge_Velocity::At(double s) const {
+double Edge_Velocity::Walk_To(double s) const {
   // The march moves a little at a time: the interval holding s is the last one or next to it.
   // It is the one the general evaluation finds (lengths do not decrease), and the value is that
   // evaluation's to rounding (it multiplies by the interval's inverse width where the general
@@ -35,16 +35,8 @@ double Edge_Velocity::At(double s) const {
     int lo = std::clamp(interval, 1, Count - 1);
     while (lo > 1 && s < x[lo]) --lo;
     while (lo < Count - 1 && s >= x[lo + 1]) ++lo;
-    const int hi = lo + 1;
-    const double h = x[hi] - x[lo];
-    if (h != 0) {
-      const double inv = inverse_width[static_cast<std::size_t>(lo)];
-      const double a = (x[hi] - s) * inv;
-      const double b = (s - x[lo]) * inv;
-      const double* y = Velocity.data();
-      const double* c = Curvature.data();
-      const double v =
-          a * y[lo] + b * y[hi] + ((a * a * a - a) * c[lo] + (b * b * b - b) * c[hi]) * (h * h) * (1.0 / 6);
+    if (x[lo + 1] != x[lo]) {
+      const double v = Cubic_In(static_cast<std::size_t>(lo), s);
       if (std::isfinite(v)) {
         interval = lo;
         return v;
@@ -61,9 +53,8 @@ namespace {
 constexpr double Laminar_Separation_H32 = 1.51509;
 constexpr double Laminar_Branch_H32 = 1.57258;
 
-}  // namespace
-
-double H12_Shape_Factor(bool laminar, double delta2, double delta3, double H32) {
+// The displacement-to-momentum shape factor H12 from H32 = delta3/delta2.
+[[gnu::always_inline]] inline double H12_Shape_Factor(bool laminar, double delta2, double delta3, double H32) {
   // Eppler and Somers (1980), NASA TM-80210: turbulent closure, then the two laminar branches.
   // The turbulent closure (11 H32 + 15) / (48 H32 - 59) is formed from the thicknesses
   // themselves: one division instead of two in a row on the march's critical path.
@@ -74,8 +65,6 @@ double H12_Shape_Factor(bool laminar, double delta2, double delta3, double H32) 
   }
   return 79.87084472 - 89.58214201 * H32 + 25.71578574 * H32 * H32;
 }
-
-namespace {
 
 // The powers the turbulent closure of Eppler and Somers (1980), NASA TM-80210, takes at one
 // layer: of its base (H12 - 1) R_delta2 and of H12. With H12 = (11 delta3 + 15 delta2) /
@@ -196,15 +185,11 @@ class March {
   double Position() const { return position_; }
 
  private:
-  // The right-hand sides d(delta2)/ds and d(delta3)/ds of the momentum and energy equations
-  // at layer x, with its shape factor H12 and the strain (dU/ds) / |U|. With the turbulent
-  // closure, `powers` gets its powers at x.
-  void Shape_Factors(const Layer& x, double H12, double strain, Turbulent_Powers& powers, double& d_delta2,
-                     double& d_delta3) const {
+  // The skin friction and dissipation terms F and D of the momentum and energy equations at
+  // layer x, whose shape factor is H12. With the turbulent closure, `powers` gets its powers at x.
+  void Closure(const Layer& x, double H12, Turbulent_Powers& powers, double& F, double& D) const {
     const double H32 = x.H32;
     const double R_delta2 = x.R_delta2;
-    double F = 0;
-    double D = 0;
     if (!laminar_ || H32 < Laminar_Separation_H32) {
       // Turbulent skin friction and dissipation of Eppler and Somers (1980), NASA TM-80210.
       const double base = (H12 - 1) * R_delta2;
@@ -225,9 +210,6 @@ class March {
       }
       D = Checked(2 * (7.853976 - 10.2605515 * H32 + 3.41889805 * H32 * H32) * per_R);
     }
-    // The momentum and energy integral equations.
-    d_delta2 = Checked(F - (2 + H12) * x.delta2 * strain);
-    d_delta3 = Checked(D - 3 * x.delta3 * strain);
   }
 
   // The Reynolds number of the momentum thickness.
@@ -290,58 +272,77 @@ class March {
   // Takes one step of ds from x, halving it and trying again while the step is rejected.
   // On return ds holds the step length that was accepted.
   Step_End Step(Layer& x, double& ds, int& halvings, int& j, Boundary_Layer_Result& result) {
+    Layer next;
+    next.s = x.s + ds;
+    position_ = next.s;
+    next.U = edge_.At(next.s);
+    // The closure at x, the same whatever length the step is tried with.
+    const double H12 = H12_Shape_Factor(laminar_, x.delta2, x.delta3, x.H32);
+    if (H12 < 1) return Step_End::Failed;
+    Turbulent_Powers powers;
+    double F = 0;
+    double D = 0;
+    Closure(x, H12, powers, F, D);
+    const double momentum_term = (2 + H12) * x.delta2;
+    const double energy_term = 3 * x.delta3;
     for (;;) {
-      const Layer before = x;
-      x.s += ds;
-      position_ = x.s;
-      x.U = edge_.At(x.s);
-      const double H12 = H12_Shape_Factor(laminar_, before.delta2, before.delta3, before.H32);
-      if (H12 < 1) return Step_End::Failed;
-      double d2 = 0;
-      double d3 = 0;
-      const double strain = Divide(x.U - before.U, ds * std::fabs(x.U));
-      Turbulent_Powers powers;
-      Shape_Factors(before, H12, strain, powers, d2, d3);
-      x.delta2 = before.delta2 + d2 * std::fabs(ds);
-      x.delta3 = before.delta3 + d3 * std::fabs(ds);
-      x.H32 = Divide(x.delta3, x.delta2);
-      x.R_delta2 = R_Delta2(x.U, x.delta2);
-      x.powers = powers.known ? Powers_A_Step_On(powers, x.delta2, x.delta3, x.R_delta2) : Turbulent_Powers{};
-      if (x.delta2 < 0) return Step_End::Failed;
+      // The momentum and energy integral equations, with the strain (dU/ds) / |U|.
+      const double strain = (next.U - x.U) / (ds * std::fabs(next.U));
+      const double d2 = F - momentum_term * strain;
+      const double d3 = D - energy_term * strain;
+      next.delta2 = x.delta2 + d2 * std::fabs(ds);
+      next.delta3 = x.delta3 + d3 * std::fabs(ds);
+      next.H32 = next.delta3 / next.delta2;
+      next.R_delta2 = density_per_viscosity_ * std::fabs(next.U) * next.delta2;
+      // An infinity or a NaN anywhere above (a division by zero among them) reaches H32 or
+      // R_delta2 (x, F and H12 are finite): one test for them all.
+      if (!std::isfinite(next.H32) || !std::isfinite(next.R_delta2)) Raise(err::Overflow);
+      if (next.delta2 < 0) return Step_End::Failed;
 
+      bool accepted = false;
       if (laminar_) {
-        const bool laminar_separation = x.H32 < Laminar_Separation_H32;
+        const bool laminar_separation = next.H32 < Laminar_Separation_H32;
         // The transition criterion with roughness of Eppler and Somers (1980), NASA TM-80210.
         const bool transition = laminar_separation ||
-                                Checked_Log(x.R_delta2) >= 18.4 * x.H32 - 21.74 - 0.36 * flow_.Roughness ||
-                                (x.s - trip_) * W_ > 0;
-        if (!transition) return Step_End::Accepted;
-        if (halvings >= limit_) {
+                                Checked_Log(next.R_delta2) >= 18.4 * next.H32 - 21.74 - 0.36 * flow_.Roughness ||
+                                (next.s - trip_) * W_ > 0;
+        if (!transition) {
+          accepted = true;
+        } else if (halvings >= limit_) {
           laminar_ = false;
-          result.Transition = x.s;
+          result.Transition = next.s;
           if (laminar_separation) bubble_ = true;
           halvings = 0;
-          ds = W_ * x.delta2 / j;
+          ds = W_ * next.delta2 / j;
           j = std::max(j, 4);
           limit_ = 8;
-          return Step_End::Accepted;
+          accepted = true;
         }
       } else {
         // The turbulent separation criterion of Eppler and Somers (1980), NASA TM-80210: H32 below 1.46.
-        const bool acceptable = x.H32 >= 1.46 && !(bubble_ && x.H32 > 1.58);
-        if (acceptable) return Step_End::Accepted;
-        if (halvings >= limit_) {
-          if (x.H32 >= 1.46) {
-            bubble_ = false;
-            return Step_End::Accepted;
+        if (next.H32 >= 1.46 && !(bubble_ && next.H32 > 1.58)) {
+          accepted = true;
+        } else if (halvings >= limit_) {
+          if (next.H32 < 1.46) {
+            x = next;
+            return Step_End::Separated;
           }
-          return Step_End::Separated;
+          bubble_ = false;
+          accepted = true;
         }
       }
-      // Rejected: back to the state before the step, with half the step.
-      x = before;
+      if (accepted) {
+        next.powers =
+            powers.known ? Powers_A_Step_On(powers, next.delta2, next.delta3, next.R_delta2) : Turbulent_Powers{};
+        x = next;
+        return Step_End::Accepted;
+      }
+      // Rejected: from x again, with half the step.
       ds /= 2;
       ++halvings;
+      next.s = x.s + ds;
+      position_ = next.s;
+      next.U = edge_.At(next.s);
     }
   }
 

@@ -4,6 +4,8 @@
 // The method is that of Eppler and Somers (1980), NASA TM-80210.
 #pragma once
 
+#include <cmath>
+#include <cstddef>
 #include <span>
 #include <vector>
 
@@ -19,7 +21,17 @@ struct Edge_Velocity {
   std::span<const double> Length;  // surface length per station
   std::span<const double> Velocity;
   std::span<const double> Curvature;  // the spline's second derivatives
-  double At(double s) const;
+  double At(double s) const {
+    // Most calls stay in the interval of the last one; anything else walks to its interval first.
+    if (walkable > 0 && interval >= 1 && interval < Count) {
+      const auto lo = static_cast<std::size_t>(interval);
+      if (Length[lo] <= s && s < Length[lo + 1]) {
+        const double v = Cubic_In(lo, s);
+        if (std::isfinite(v)) return v;
+      }
+    }
+    return Walk_To(s);
+  }
   mutable int interval = 0;  // the spline interval of the last evaluation (the march walks along)
   // Whether the arrays hold stations 1..Count with non-decreasing lengths, so that the interval
   // of a length is found by walking from the last one (0: not yet known, 1: yes, -1: no).
@@ -28,6 +40,19 @@ struct Edge_Velocity {
 
  private:
   bool Walkable() const;
+  // The spline's value in interval lo, of a positive width.
+  double Cubic_In(std::size_t lo, double s) const {
+    const std::size_t hi = lo + 1;
+    const double* x = Length.data();
+    const double* y = Velocity.data();
+    const double* c = Curvature.data();
+    const double h = x[hi] - x[lo];
+    const double inv = inverse_width[lo];
+    const double a = (x[hi] - s) * inv;
+    const double b = (s - x[lo]) * inv;
+    return a * y[lo] + b * y[hi] + ((a * a * a - a) * c[lo] + (b * b * b - b) * c[hi]) * (h * h) * (1.0 / 6);
+  }
+  [[gnu::noinline]] double Walk_To(double s) const;  // finds the interval of s first
 };
 
 // The flow the layer grows in.
@@ -53,8 +78,5 @@ struct Boundary_Layer_Result {
 bool Boundary_Layer_Thickness(const Layer_Flow& flow, int stations, int start, int end, double stagnation,
                               const Edge_Velocity& edge, std::span<double> thickness, double trip,
                               Boundary_Layer_Result& result);
-
-// The displacement-to-momentum shape factor H12 from H32 = delta3/delta2.
-double H12_Shape_Factor(bool laminar, double delta2, double delta3, double H32);
 
 }  // namespace corvane::engine
