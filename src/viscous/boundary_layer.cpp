@@ -53,12 +53,18 @@ namespace {
 constexpr double Laminar_Separation_H32 = 1.51509;
 constexpr double Laminar_Branch_H32 = 1.57258;
 
+// The turbulent closure's H12 = (11 H32 + 15) / (48 H32 - 59) of Eppler and Somers (1980),
+// NASA TM-80210, as the quotient of these two terms of the thicknesses themselves: one division
+// instead of two in a row on the march's critical path.
+double Turbulent_H12_Numerator(double delta2, double delta3) { return 11 * delta3 + 15 * delta2; }
+double Turbulent_H12_Denominator(double delta2, double delta3) { return 48 * delta3 - 59 * delta2; }
+
 // The displacement-to-momentum shape factor H12 from H32 = delta3/delta2.
 [[gnu::always_inline]] inline double H12_Shape_Factor(bool laminar, double delta2, double delta3, double H32) {
   // Eppler and Somers (1980), NASA TM-80210: turbulent closure, then the two laminar branches.
-  // The turbulent closure (11 H32 + 15) / (48 H32 - 59) is formed from the thicknesses
-  // themselves: one division instead of two in a row on the march's critical path.
-  if (!laminar || H32 < Laminar_Separation_H32) return Divide(11 * delta3 + 15 * delta2, 48 * delta3 - 59 * delta2);
+  if (!laminar || H32 < Laminar_Separation_H32) {
+    return Divide(Turbulent_H12_Numerator(delta2, delta3), Turbulent_H12_Denominator(delta2, delta3));
+  }
   if (H32 < Laminar_Branch_H32) {
     return 4.02922 -
            (583.60182 - 724.55916 * H32 + 227.1822 * H32 * H32) * Checked_Sqrt(H32 - Laminar_Separation_H32);
@@ -83,7 +89,7 @@ struct Turbulent_Powers {
 Turbulent_Powers Base_Terms(double delta2, double delta3, double R_delta2) {
   Turbulent_Powers p;
   p.numerator = 37 * (2 * delta2 - delta3) * R_delta2;
-  p.denominator = 48 * delta3 - 59 * delta2;
+  p.denominator = Turbulent_H12_Denominator(delta2, delta3);
   return p;
 }
 
@@ -130,7 +136,7 @@ double Series(double x, const Series_Coefficients& s) {
 // neither a logarithm nor an exponential.
 Turbulent_Powers Powers_A_Step_On(const Turbulent_Powers& p, double delta2, double delta3, double R_delta2) {
   Turbulent_Powers q = Base_Terms(delta2, delta3, R_delta2);
-  q.H12 = (11 * delta3 + 15 * delta2) / q.denominator;
+  q.H12 = Turbulent_H12_Numerator(delta2, delta3) / q.denominator;
   const double x = (q.numerator * p.denominator) / (q.denominator * p.numerator) - 1;
   const double y = -1.26 * (q.H12 - p.H12);
   if (!(std::fabs(x) <= 0x1p-8 && std::fabs(y) <= 0x1p-8)) return {};
@@ -273,9 +279,12 @@ class March {
   // On return ds holds the step length that was accepted.
   Step_End Step(Layer& x, double& ds, int& halvings, int& j, Boundary_Layer_Result& result) {
     Layer next;
-    next.s = x.s + ds;
-    position_ = next.s;
-    next.U = edge_.At(next.s);
+    const auto step_to = [&] {
+      next.s = x.s + ds;
+      position_ = next.s;
+      next.U = edge_.At(next.s);
+    };
+    step_to();
     // The closure at x, the same whatever length the step is tried with.
     const double H12 = H12_Shape_Factor(laminar_, x.delta2, x.delta3, x.H32);
     if (H12 < 1) return Step_End::Failed;
@@ -295,7 +304,7 @@ class March {
       next.H32 = next.delta3 / next.delta2;
       next.R_delta2 = density_per_viscosity_ * std::fabs(next.U) * next.delta2;
       // An infinity or a NaN anywhere above (a division by zero among them) reaches H32 or
-      // R_delta2 (x, F and H12 are finite): one test for them all.
+      // R_delta2 (x, F, D and H12 are finite): one test for them all.
       if (!std::isfinite(next.H32) || !std::isfinite(next.R_delta2)) Raise(err::Overflow);
       if (next.delta2 < 0) return Step_End::Failed;
 
@@ -340,9 +349,7 @@ class March {
       // Rejected: from x again, with half the step.
       ds /= 2;
       ++halvings;
-      next.s = x.s + ds;
-      position_ = next.s;
-      next.U = edge_.At(next.s);
+      step_to();
     }
   }
 
